@@ -1,0 +1,39 @@
+// The enemy pool and its draw order.
+#pragma once
+#include "game/numeric.h"
+
+class StateDump;
+
+struct EnemyRec {
+  double PosX, PosY;
+  double VelX, VelY;
+  Integer Width, Height;
+  double HitLeft, HitTop;
+  Integer HitRight, HitBottom;
+  Integer Sheet;
+  Integer InUse;
+  Integer HitPoints;
+  Integer IsAreaBoss;
+  Integer Score;
+  Integer Kind;
+  Integer FrameRow;
+  Integer FrameCol;
+  SpecArray<Integer, 0, 15> Work;  // Work(15) is the hit-flash timer
+  SpecArray<double, 0, 9> WorkD;
+  Integer Intangible;
+  Integer Targetable;
+  Integer Damageable;
+  Integer ShootsBack;
+  Integer NoContact;
+  Integer DeathMode;
+  Integer Depth;
+  SpecArray<Integer, 0, 9> LegDX;
+  SpecArray<Integer, 0, 9> LegDY;
+  SpecArray<Integer, 0, 9> LegTime;
+};
+
+extern SpecArray<EnemyRec, 0, 30> Enemies;
+extern SpecArray<Integer, 0, 30> EnemyOrder;
+
+void ResetEnemyState();
+void DumpEnemyState(StateDump& dump);

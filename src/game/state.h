@@ -1,0 +1,133 @@
+// The shared state every screen reads and writes: the main loop's selectors, the scratch arrays,
+// the logical buttons, the player and running game, the options and the three small pools.
+#pragma once
+#include <string>
+
+#include "game/numeric.h"
+
+class StateDump;
+
+// Main loop.
+extern Integer SceneNo;
+extern Integer FrameCounter;  // 0..255, +1 every pass
+extern Integer FrameMs;       // target length of one pass in ms
+
+// Scratch values of the screens; WorkDbl(0) is always the current screen's step.
+extern SpecArray<double, 0, 15> WorkDbl;
+extern SpecArray<Integer, 0, 10> WorkInt;
+
+// Logical buttons: 2 down, 4 left, 6 right, 8 up, 10 fire, 11 pause.
+extern SpecArray<Integer, 0, 15> Button;
+extern SpecArray<Integer, 0, 15> ButtonPrev;
+// Raw key flags: 0 fire key code, 3 pause key code, 5 S, 7 H, 8 W, 9 P, 11 function-key request.
+extern SpecArray<Long, 0, 20> KeyState;
+
+// Player ship.
+extern double PlayerX, PlayerY;
+extern double PlayerDirX, PlayerDirY;
+extern Integer PlayerTilt;
+extern Integer PlayState;
+extern Integer PlayerInvulnerable;
+extern double PlayerHitLeft, PlayerHitTop, PlayerHitRight, PlayerHitBottom;
+extern Integer Shield;
+extern Integer PowerLevel;
+extern Integer ChargeCount;
+extern Integer ChargeMax;
+extern SpecArray<Integer, 0, 2> WeaponRate;
+extern SpecArray<Integer, 0, 2> WeaponCooldown;
+extern SpecArray<Integer, 0, 2> PlayerFx;
+extern Integer SoundMute;
+extern Integer PilotFace;
+extern Integer ShownFace;
+
+struct PlayerRec {
+  Integer ShipType;
+  Integer MainShot;
+  Integer SubShot;
+  Integer Missile;
+  Integer ChargeType;
+  Integer Pilot;
+};
+extern SpecArray<PlayerRec, 0, 5> Players;
+extern Integer CurPlayer;
+
+// Running game.
+extern Long Score;
+extern Integer Lives;
+extern Long ExtendCount;
+extern Integer SparePoints;
+extern Integer PracticeMode;
+extern SpecArray<Integer, 0, 10> PlayStats;
+extern Integer TerrainArea;
+extern Integer Difficulty;  // 0 EXPERT, 1 HARD, 2 NORMAL, 3 EASY, 4 BEGINNER/PRACTICE
+extern Integer Rank;        // 0 rank A (strongest) .. 2 rank C
+extern SpecArray<std::string, 0, 4> LevelNames;
+
+// Saved settings (data.dat): 0 difficulty, 1..5 menu switches (0 on), 6 FrameMs, 7..15 clear records,
+// 16 screen mode (1 window), 18/19 joystick fire/pause button, 20 ships per game.
+extern SpecArray<Integer, 0, 20> Options;
+
+// The player's shots.
+struct ShotRec {
+  double PosX, PosY;
+  Integer Width, Height;
+  double VelX, VelY;
+  double HitLeft, HitTop;
+  Integer HitRight, HitBottom;
+  Integer Sheet;
+  Integer InUse;
+  Integer Kind;
+  Integer Damage;
+  Integer Count;
+  Integer OriginX;
+  Integer OriginY;
+  Integer Target;
+  Integer HomingFrames;
+  Integer Locked;
+  double Angle;
+  double TurnRate;
+  Integer FrameCol;
+  Integer Pierce;
+  Integer FrameRow;
+};
+
+// The enemies' bullets.
+struct EnemyShotRec {
+  double PosX, PosY;
+  Integer Width, Height;
+  double HitLeft, HitTop;
+  Integer HitRight, HitBottom;
+  double VelX, VelY;
+  Integer Sheet;
+  Integer FrameCol;
+  Integer InUse;
+  Integer Pattern;
+  SpecArray<Integer, 0, 15> WorkI;
+  SpecArray<double, 0, 15> WorkD;
+  Integer Beam;
+  Integer DirCode;
+  Integer BeamTime;
+  Integer Destructible;
+};
+
+// Explosions, items and captions.
+struct EffectRec {
+  double PosX, PosY, VelX, VelY;
+  Integer Width, Height;
+  Integer Sheet;
+  SpecArray<Integer, 0, 9> WorkI;
+  SpecArray<double, 0, 9> WorkD;
+  Integer Kind;
+  Integer InUse;
+  Integer FrameCol, FrameRow;
+  Integer Depth;
+};
+
+extern SpecArray<ShotRec, 0, 50> Shots;
+extern SpecArray<EnemyShotRec, 0, 30> EnemyShots;
+extern SpecArray<EffectRec, 0, 30> Effects;
+extern SpecArray<Integer, 0, 30> EffectOrder;
+
+// Restores every variable above to its value at program start.
+void ResetGameState();
+void DumpGameState(StateDump& dump);

@@ -1,0 +1,30 @@
+// Support for runs driven by the command line: the tick count, the event log, scripted input and
+// the pictures taken at given ticks.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/numeric.h"
+
+// Main-loop passes (and passes of inner frame loops) finished so far.
+extern long Tick;
+
+bool OpenEventLog(const std::string& path);
+void CloseEventLog();
+// Writes "tick=N scene=S event=NAME <details>" when a log is open.
+void LogEvent(const char* name, const std::string& details = "");
+
+// Scripted input: from a tick on, exactly the listed keys are held.
+struct ScriptStep {
+  long AtTick;
+  std::vector<Long> Keys;
+};
+// Parses a script; false with a message naming the line on a bad line.
+bool ParseInputScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);
+void SetInputScript(std::vector<ScriptStep> steps);
+// Applies the script step of the current tick: updates the held keys and queues key events.
+void ApplyInputScript();
+bool ScriptKeyHeld(Long key);
+// Key events the script produced since the last pump: (key, down).
+std::vector<std::pair<Long, bool>> TakeScriptKeyEvents();

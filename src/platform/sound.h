@@ -1,0 +1,31 @@
+// Sound effects s01..s22.wav, one at a time, and one MIDI track at a time.
+#pragma once
+#include <string>
+
+#include "game/numeric.h"
+
+class StateDump;
+
+extern Integer MidiLoopOn;   // -1: restart the track when it ends
+extern Integer MidiStarted;  // -1 once a track was started
+
+void PlaySoundEffect(Integer n);
+void PlaySoundFile(const std::string& name);
+void SelectMusic(Integer n);
+void OpenMidi(const std::string& file);
+void PlayMidi();
+void CloseMidi();
+// The one-second timer's check: a looping track that has stopped starts again from the beginning.
+void CheckMidiLoop();
+
+// The audio back end (silent without a device, a SoundFont or the file).
+void LoadSoundEffects();
+void AudioPlayWav(const std::string& path);
+bool MusicOpen(const std::string& path);
+void MusicSeek(Long ms);
+void MusicPlay();
+bool MusicStopped();
+void MusicClose();
+
+void ResetSoundState();
+void DumpSoundState(StateDump& dump);

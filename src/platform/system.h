@@ -1,0 +1,64 @@
+// The window, the message pump, the clock and the dialogs. In a headless run there is no window or
+// audio device and the clock is virtual: waiting advances it at once.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/numeric.h"
+
+struct PlatformSetup {
+  bool Headless = false;
+  std::string DataFolder;  // empty: "d" beside the executable
+};
+
+// Starts SDL and its libraries; opens the window unless headless. Returns false when a window was
+// wanted and none could be made.
+bool StartPlatform(const PlatformSetup& setup);
+void StopPlatform();
+bool IsHeadless();
+
+// Milliseconds from a monotonic clock (virtual when headless).
+Long ClockMs();
+// Returns after more than `ms` milliseconds, pumping messages at least once.
+void WaitMs(Long ms);
+// Lets the program's own time pass without pumping (headless: advances the virtual clock).
+void SleepMs(Long ms);
+
+// Handles pending window events: key handlers, menu commands, the one-second timer, closing.
+// Presents MSCREEN (and MESWI when shown) with the menu bar when something changed.
+void PumpMessages();
+// Marks MSCREEN as changed so the next pump shows it.
+void ScreenChanged();
+
+// The menu bar. Items with sub-items open a menu; the others run their command when chosen.
+struct MenuItem {
+  std::string Caption;
+  int Command = 0;  // passed to the handler with the item's index in its group
+  int Index = 0;
+  bool Checked = false;
+  bool Enabled = true;
+  bool Visible = true;
+  std::vector<MenuItem> Items;
+};
+extern std::vector<MenuItem> MenuBar;
+extern std::function<void(int command, int index)> MenuHandler;
+// Called when the user closes the window; it must end the program.
+extern std::function<void()> CloseHandler;
+// Called once a second from the pump.
+extern std::function<void()> TimerHandler;
+
+void SetWindowCaption(const std::string& caption);
+// Desktop full screen with the picture centred on a 640-wide layout, or the 480 x 499 window
+// centred on the screen.
+void SetFullScreen(bool full);
+bool IsFullScreen();
+void ShowMouseCursor(bool show);
+
+// A blocking OK message box.
+void ShowMessageBox(const std::string& title, const std::string& text);
+// A one-line input box shown over the game; the game keeps running. `done` gets the text typed, or
+// nothing when the box is cancelled.
+void OpenInputBox(const std::string& title, const std::string& prompt, const std::string& initial,
+                  std::function<void(const std::string* text)> done);
+bool InputBoxOpen();

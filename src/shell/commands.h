@@ -1,0 +1,20 @@
+// The main window: its load and close handlers, the menu bar and its commands, the display mode.
+#pragma once
+#include <string>
+
+#include "game/numeric.h"
+
+void LoadMainWindow();
+void ResetToTitle();
+void QuitProgram();
+// 0 full screen, 1 window; other values do nothing.
+void SetDisplayMode(Integer mode);
+
+// Menu groups, as the handler receives them.
+enum MenuCommand { NANLV = 1, WAITNA, OO1P, OO2P, OO3P, OO4P, OO5P, SCRENNOPI, RSET, QUIT };
+void MenuClick(int command, int index);
+// Enables or disables the difficulty, wait and option menus and the reset item (title screen: true).
+void SetTitleMenus(bool atTitle);
+void SetMenuEnabled(int command, bool enabled);
+// Applies the wait dialog's text: 0..1000 sets FrameMs and the caption, anything else keeps it.
+void ApplyWaitText(const std::string& text);

@@ -1,0 +1,29 @@
+// The main loop, the scene table and the shared tail of every frame pass.
+#pragma once
+#include "game/numeric.h"
+
+class StateDump;
+
+// Thrown to end the program from any depth (quit, closing the window, the runner's frame limit);
+// caught by the entry point.
+struct ProgramExit {
+  int Code = 0;
+};
+
+extern Long FrameStartTime, FrameEndTime, FrameElapsed;
+
+// The start-up sequence, then one scene step per pass until the program ends.
+void RunMainLoop();
+// The start of a pass: reads the clock.
+void BeginPass();
+// The end of a pass, after the scene step (and the frame counter): the hot keys F1, F2 and Esc,
+// one message pump and the wait for the rest of FrameMs. Inner frame loops call it too.
+void FinishPass();
+
+// The screens of the scene table, by SceneNo; empty entries run only the common tail.
+using SceneStep = void (*)();
+extern SceneStep SceneTable[17];
+void RunPause();
+
+void ResetShellState();
+void DumpShellState(StateDump& dump);
