@@ -28,3 +28,11 @@ void ApplyInputScript();
 bool ScriptKeyHeld(Long key);
 // Key events the script produced since the last pump: (key, down).
 std::vector<std::pair<Long, bool>> TakeScriptKeyEvents();
+
+// The joystick of a headless run (tests): absent unless a test plugs one in.
+struct ScriptedJoystick {
+  bool Present = false;
+  Long X = 32768, Y = 32768;
+  Long Buttons = 0;
+};
+extern ScriptedJoystick TestJoystick;

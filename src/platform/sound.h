@@ -19,7 +19,9 @@ void CloseMidi();
 void CheckMidiLoop();
 
 // The audio back end (silent without a device, a SoundFont or the file).
+// Opens the device and loads s01..s22 (nothing when headless or without a device).
 void LoadSoundEffects();
+void StopAudio();
 void AudioPlayWav(const std::string& path);
 bool MusicOpen(const std::string& path);
 void MusicSeek(Long ms);

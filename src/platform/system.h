@@ -28,7 +28,8 @@ void SleepMs(Long ms);
 // Handles pending window events: key handlers, menu commands, the one-second timer, closing.
 // Presents MSCREEN (and MESWI when shown) with the menu bar when something changed.
 void PumpMessages();
-// Marks MSCREEN as changed so the next pump shows it.
+// Changes to MSCREEN are found by the pump itself, at most every 10 ms; this asks the next pump to
+// show the picture at once.
 void ScreenChanged();
 
 // The menu bar. Items with sub-items open a menu; the others run their command when chosen.

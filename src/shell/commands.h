@@ -11,7 +11,11 @@ void QuitProgram();
 void SetDisplayMode(Integer mode);
 
 // Menu groups, as the handler receives them.
-enum MenuCommand { NANLV = 1, WAITNA, OO1P, OO2P, OO3P, OO4P, OO5P, SCRENNOPI, RSET, QUIT };
+enum MenuCommand { NAILE = 1, NANLV, WAITNA, OPTIONC, OO1P, OO2P, OO3P, OO4P, OO5P, SCRENNOPI, RSET, QUIT };
+// Builds the menu bar.
+void CreateMenus();
+// Sets the checks from the state they show (difficulty, on/off options).
+void RefreshMenus();
 void MenuClick(int command, int index);
 // Enables or disables the difficulty, wait and option menus and the reset item (title screen: true).
 void SetTitleMenus(bool atTitle);

@@ -44,7 +44,7 @@ void ResetStageState() {
   AreaOrder = {};
   CourseSlot = 0;
   AreaFrame = 0;
-  AreaText = {};
+  AreaText.Fill("");
   AreaTitleX = {};
 }
 

@@ -1,0 +1,99 @@
+#include "platform/runner.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "game/state.h"
+#include "platform/input.h"
+
+long Tick = 0;
+ScriptedJoystick TestJoystick;
+
+namespace {
+std::FILE* Log = nullptr;
+std::vector<ScriptStep> Script;
+size_t NextStep = 0;
+std::set<Long> HeldKeys;
+std::vector<std::pair<Long, bool>> PendingEvents;
+
+const std::map<std::string, Long> ScriptKeys = {
+    {"left", VK_LEFT}, {"right", VK_RIGHT}, {"up", VK_UP}, {"down", VK_DOWN}, {"z", VK_Z},
+    {"shift", VK_SHIFT}, {"p", VK_P}, {"w", VK_W}, {"s", VK_S}, {"h", VK_H},
+    {"f1", VK_F1}, {"f2", VK_F2}, {"esc", VK_ESCAPE},
+};
+}  // namespace
+
+bool OpenEventLog(const std::string& path) {
+  CloseEventLog();
+  Log = std::fopen(path.c_str(), "w");
+  return Log != nullptr;
+}
+
+void CloseEventLog() {
+  if (Log) std::fclose(Log);
+  Log = nullptr;
+}
+
+void LogEvent(const char* name, const std::string& details) {
+  if (!Log) return;
+  std::fprintf(Log, "tick=%ld scene=%d event=%s%s%s\n", Tick, SceneNo, name, details.empty() ? "" : " ",
+               details.c_str());
+  std::fflush(Log);
+}
+
+bool ParseInputScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
+  steps.clear();
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  long lastTick = -1;
+  while (std::getline(lines, line)) {
+    ++number;
+    std::istringstream words(line);
+    std::string word;
+    if (!(words >> word) || word[0] == '#') continue;
+    ScriptStep step{};
+    char* end = nullptr;
+    step.AtTick = std::strtol(word.c_str(), &end, 10);
+    if (*end != '\0' || step.AtTick < 0 || step.AtTick < lastTick) {
+      error = "line " + std::to_string(number) + ": expected a tick not before the previous one, got '" + word + "'";
+      return false;
+    }
+    lastTick = step.AtTick;
+    while (words >> word) {
+      auto key = ScriptKeys.find(word);
+      if (key == ScriptKeys.end()) {
+        error = "line " + std::to_string(number) + ": unknown key '" + word + "'";
+        return false;
+      }
+      step.Keys.push_back(key->second);
+    }
+    steps.push_back(step);
+  }
+  return true;
+}
+
+void SetInputScript(std::vector<ScriptStep> steps) {
+  Script = std::move(steps);
+  NextStep = 0;
+  HeldKeys.clear();
+  PendingEvents.clear();
+}
+
+void ApplyInputScript() {
+  while (NextStep < Script.size() && Script[NextStep].AtTick <= Tick) {
+    std::set<Long> now(Script[NextStep].Keys.begin(), Script[NextStep].Keys.end());
+    for (Long key : HeldKeys)
+      if (!now.count(key)) PendingEvents.emplace_back(key, false);
+    for (Long key : now)
+      if (!HeldKeys.count(key)) PendingEvents.emplace_back(key, true);
+    HeldKeys = std::move(now);
+    ++NextStep;
+  }
+}
+
+bool ScriptKeyHeld(Long key) { return HeldKeys.count(key) != 0; }
+
+std::vector<std::pair<Long, bool>> TakeScriptKeyEvents() { return std::exchange(PendingEvents, {}); }

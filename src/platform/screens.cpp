@@ -1,0 +1,21 @@
+#include "platform/screens.h"
+
+Surface MSCREEN;
+Surface DISPLAY;
+Surface HATBG;
+SpecArray<Surface, 0, 2> MASTER;
+Surface MESWI;
+bool MeswiVisible = false;
+int MeswiTop = 300;
+
+void CreateScreens() {
+  CreateSurface(MSCREEN, 480, 480);
+  CreateSurface(DISPLAY, 480, 480);
+  CreateSurface(HATBG, 480, 480);
+  CreateSurface(MASTER(0), 544, 544);
+  CreateSurface(MASTER(1), 544, 544);
+  CreateSurface(MASTER(2), 544, 544, RGB(255, 255, 255));
+  CreateSurface(MESWI, 419, 129);
+  MeswiVisible = false;
+  MeswiTop = 300;
+}

@@ -1,0 +1,277 @@
+#include "platform/sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fluidsynth.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "game/state.h"
+#include "platform/dump.h"
+#include "platform/files.h"
+#include "platform/runner.h"
+#include "platform/system.h"
+
+Integer MidiLoopOn;
+Integer MidiStarted;
+
+namespace {
+
+struct MusicEntry {
+  Integer Number;
+  const char* File;
+};
+// Music numbers and their files; number 20 is b05.mid from 960 ms, played once.
+const MusicEntry MusicTable[] = {
+    {1, "b01.mid"}, {6, "b01.mid"},  {2, "b02.mid"},  {4, "b02.mid"},  {3, "b05.mid"},  {5, "b05.mid"},
+    {7, "b05.mid"}, {8, "b08.mid"},  {9, "b08.mid"},  {10, "b08.mid"}, {11, "b11.mid"}, {13, "b13.mid"},
+    {14, "b14.mid"}, {20, "b05.mid"},
+};
+constexpr Long CreditsStartMs = 960;
+const char* const SoundFontPath = "/usr/share/sounds/sf2/default-GM.sf2";
+constexpr int SampleRate = 44100;
+
+bool AudioOpen = false;
+std::map<std::string, Mix_Chunk*> EffectChunks;
+
+fluid_settings_t* Settings = nullptr;
+fluid_synth_t* Synth = nullptr;
+fluid_player_t* Player = nullptr;
+std::thread SoundFontLoader;
+bool SoundFontLoaded = false;
+std::string MusicPath;
+Long PendingSeekMs = 0;
+
+void RenderMusic(void*, Uint8* stream, int len) {
+  // Runs on the audio thread; the player's sequencer advances inside fluid_synth_write_s16.
+  if (!Synth) {
+    SDL_memset(stream, 0, len);
+    return;
+  }
+  int frames = len / 4;
+  fluid_synth_write_s16(Synth, frames, stream, 0, 2, stream, 1, 2);
+}
+
+void WaitForSoundFont() {
+  if (SoundFontLoader.joinable()) SoundFontLoader.join();
+}
+
+// Milliseconds into a Standard MIDI File as ticks, through the file's tempo map.
+int MidiTicksAt(const std::string& path, Long ms) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto be = [&](size_t at, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | (at + i < b.size() ? b[at + i] : 0);
+    return v;
+  };
+  if (b.size() < 14 || be(0, 4) != 0x4D546864u) return 0;
+  uint32_t division = be(12, 2);
+  if (division == 0 || (division & 0x8000)) return 0;
+  std::map<uint32_t, uint32_t> tempos{{0, 500000}};  // tick -> microseconds per quarter note
+  size_t pos = 8 + be(4, 4);
+  while (pos + 8 <= b.size()) {
+    size_t end = std::min(b.size(), pos + 8 + be(pos + 4, 4));
+    bool isTrack = be(pos, 4) == 0x4D54726Bu;
+    size_t p = pos + 8;
+    uint32_t tick = 0;
+    uint8_t status = 0;
+    auto varLen = [&]() {
+      uint32_t v = 0;
+      while (p < end) {
+        uint8_t c = b[p++];
+        v = (v << 7) | (c & 0x7F);
+        if (!(c & 0x80)) break;
+      }
+      return v;
+    };
+    while (isTrack && p < end) {
+      tick += varLen();
+      if (p >= end) break;
+      if (b[p] & 0x80) status = b[p++];
+      if (status == 0xFF) {
+        uint8_t type = p < end ? b[p++] : 0;
+        uint32_t len = varLen();
+        if (type == 0x51 && len == 3) tempos[tick] = be(p, 3);
+        p += len;
+      } else if (status == 0xF0 || status == 0xF7) {
+        p += varLen();
+      } else {
+        uint8_t kind = status & 0xF0;
+        p += (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+      }
+    }
+    pos = end;
+  }
+  double remainingUs = ms * 1000.0;
+  uint32_t tick = 0;
+  for (auto it = tempos.begin(); it != tempos.end(); ++it) {
+    auto next = std::next(it);
+    double usPerTick = static_cast<double>(it->second) / division;
+    if (next == tempos.end() || (next->first - it->first) * usPerTick > remainingUs)
+      return static_cast<int>(it->first + remainingUs / usPerTick);
+    remainingUs -= (next->first - it->first) * usPerTick;
+    tick = next->first;
+  }
+  return static_cast<int>(tick);
+}
+
+void StartAudio() {
+  if (AudioOpen || IsHeadless() || !SDL_WasInit(SDL_INIT_AUDIO)) return;
+  if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    std::fprintf(stderr, "veltra: no audio output, playing silently: %s\n", Mix_GetError());
+    return;
+  }
+  AudioOpen = true;
+  Mix_AllocateChannels(1);  // one effect at a time: a new one cuts the last
+  Settings = new_fluid_settings();
+  fluid_settings_setnum(Settings, "synth.sample-rate", SampleRate);
+  fluid_settings_setnum(Settings, "synth.gain", 0.5);
+  Synth = new_fluid_synth(Settings);
+  // Loading the SoundFont takes a moment; the first frames need not wait for it.
+  SoundFontLoader = std::thread([] {
+    if (FileExists(SoundFontPath) && fluid_synth_sfload(Synth, SoundFontPath, 1) != FLUID_FAILED)
+      SoundFontLoaded = true;
+    else
+      std::fprintf(stderr, "veltra: no SoundFont at %s, music is silent\n", SoundFontPath);
+  });
+  Mix_HookMusic(RenderMusic, nullptr);
+}
+
+}  // namespace
+
+void LoadSoundEffects() {
+  StartAudio();
+  if (!AudioOpen) return;
+  for (int n = 1; n <= 22; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "s%02d.wav", n);
+    if (Mix_Chunk* chunk = Mix_LoadWAV(DataFile(name).c_str())) EffectChunks[name] = chunk;
+  }
+}
+
+void AudioPlayWav(const std::string& name) {
+  auto found = EffectChunks.find(name);
+  if (found != EffectChunks.end()) Mix_PlayChannel(0, found->second, 0);
+}
+
+bool MusicOpen(const std::string& path) {
+  MusicClose();
+  MusicPath = path;
+  if (!AudioOpen || !Synth || !FileExists(path)) return false;
+  WaitForSoundFont();
+  if (!SoundFontLoaded) return false;
+  SDL_LockAudio();
+  Player = new_fluid_player(Synth);
+  if (fluid_player_add(Player, path.c_str()) != FLUID_OK) {
+    delete_fluid_player(Player);
+    Player = nullptr;
+  }
+  SDL_UnlockAudio();
+  return Player != nullptr;
+}
+
+void MusicSeek(Long ms) { PendingSeekMs = ms; }
+
+void MusicPlay() {
+  if (!Player) return;
+  SDL_LockAudio();
+  fluid_player_play(Player);
+  if (PendingSeekMs > 0) fluid_player_seek(Player, MidiTicksAt(MusicPath, PendingSeekMs));
+  SDL_UnlockAudio();
+  PendingSeekMs = 0;
+}
+
+bool MusicStopped() { return Player && fluid_player_get_status(Player) == FLUID_PLAYER_DONE; }
+
+void MusicClose() {
+  PendingSeekMs = 0;
+  if (!Player) return;
+  SDL_LockAudio();
+  fluid_player_stop(Player);
+  delete_fluid_player(Player);
+  Player = nullptr;
+  fluid_synth_all_sounds_off(Synth, -1);
+  SDL_UnlockAudio();
+}
+
+void StopAudio() {
+  MusicClose();
+  WaitForSoundFont();
+  if (!AudioOpen) return;
+  Mix_HookMusic(nullptr, nullptr);
+  Mix_HaltChannel(-1);
+  for (auto& [name, chunk] : EffectChunks) Mix_FreeChunk(chunk);
+  EffectChunks.clear();
+  Mix_CloseAudio();
+  delete_fluid_synth(Synth);
+  delete_fluid_settings(Settings);
+  Synth = nullptr;
+  Settings = nullptr;
+  SoundFontLoaded = false;
+  AudioOpen = false;
+}
+
+void PlaySoundFile(const std::string& name) { AudioPlayWav(name); }
+
+void PlaySoundEffect(Integer n) {
+  if (Options(5) == 1) n = 0;
+  if (SoundMute != 0 || n < 1 || n > 22) return;
+  char name[16];
+  std::snprintf(name, sizeof name, "s%02d.wav", n);
+  LogEvent("sound", "n=" + std::to_string(n));
+  PlaySoundFile(name);
+}
+
+void CloseMidi() { MusicClose(); }
+
+void OpenMidi(const std::string& file) {
+  CloseMidi();
+  MusicOpen(DataFile(file));
+}
+
+void PlayMidi() {
+  MidiStarted = -1;
+  MusicPlay();
+}
+
+void CheckMidiLoop() {
+  if (MidiLoopOn != -1 || MidiStarted != -1 || !MusicStopped()) return;
+  // Back to the start: a fresh player for the same file.
+  MusicOpen(MusicPath);
+  MusicPlay();
+}
+
+void SelectMusic(Integer n) {
+  CloseMidi();
+  const char* file = nullptr;
+  for (const MusicEntry& entry : MusicTable)
+    if (entry.Number == n) file = entry.File;
+  LogEvent("music", "n=" + std::to_string(n) + " file=" + (file ? file : "none"));
+  if (Options(4) != 0 || PlayState == 3) return;
+  MidiLoopOn = -1;
+  if (file) {
+    OpenMidi(file);
+    if (n == 20) {
+      MusicSeek(CreditsStartMs);
+      MidiLoopOn = 0;
+    }
+  }
+  PlayMidi();
+}
+
+void ResetSoundState() {
+  MusicClose();
+  MidiLoopOn = 0;
+  MidiStarted = 0;
+}
+
+void DumpSoundState(StateDump& d) {
+  d.Field("MidiLoopOn", MidiLoopOn);
+  d.Field("MidiStarted", MidiStarted);
+}

@@ -1,0 +1,176 @@
+#include "shell/commands.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "game/state.h"
+#include "persist/files.h"
+#include "platform/input.h"
+#include "platform/runner.h"
+#include "platform/screens.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "platform/wipe.h"
+#include "shell/main_loop.h"
+#include "stages/state.h"
+
+namespace {
+
+const char* const WaitTitle = "ウェイト設定";
+const char* const WaitPrompt = "ウェイトの値を入力してください (0 ～ 1000) ";
+const char* const WaitRangeMessage = "0 から 1000 までの値を入力してください。";
+
+MenuItem Command(const std::string& caption, int command, int index = 0) {
+  MenuItem item;
+  item.Caption = caption;
+  item.Command = command;
+  item.Index = index;
+  return item;
+}
+
+MenuItem OnOffMenu(const std::string& caption, int command) {
+  MenuItem menu = Command(caption, command);
+  menu.Items = {Command("あり", command, 0), Command("なし", command, 1)};
+  return menu;
+}
+
+MenuItem* FindMenu(std::vector<MenuItem>& items, int command) {
+  for (MenuItem& item : items) {
+    if (item.Command == command) return &item;
+    if (MenuItem* inner = FindMenu(item.Items, command)) return inner;
+  }
+  return nullptr;
+}
+
+void CheckGroup(int command, int value) {
+  if (MenuItem* group = FindMenu(MenuBar, command))
+    for (MenuItem& item : group->Items) item.Checked = item.Index == value;
+}
+
+void SetMenuVisible(int command, bool visible) {
+  if (MenuItem* item = FindMenu(MenuBar, command)) item->Visible = visible;
+}
+
+// Leaves the program: the audio and the display are given back first.
+[[noreturn]] void EndProgram() {
+  CloseMidi();
+  ShowMouseCursor(true);
+  throw ProgramExit{0};
+}
+
+}  // namespace
+
+void CreateMenus() {
+  MenuItem difficulty = Command("難易度", NAILE);
+  const char* levels[] = {"EXPERT", "HARD", "NORMAL", "EASY", "BEGINNER"};
+  for (int i = 0; i < 5; ++i) difficulty.Items.push_back(Command(levels[i], NANLV, i));
+  MenuItem options = Command("オプション", OPTIONC);
+  options.Items = {OnOffMenu("デモ", OO1P), OnOffMenu("セリフ", OO2P), OnOffMenu("エリア表示", OO3P),
+                   OnOffMenu("音楽", OO4P), OnOffMenu("効果音", OO5P)};
+  MenuBar = {difficulty, Command("ウェイト", WAITNA), options, Command("全画面", SCRENNOPI), Command("リセット", RSET),
+             Command("終了", QUIT)};
+  MenuHandler = MenuClick;
+  CloseHandler = [] { EndProgram(); };  // closing the window saves nothing
+  TimerHandler = CheckMidiLoop;
+  RefreshMenus();
+}
+
+void RefreshMenus() {
+  CheckGroup(NANLV, Difficulty);
+  CheckGroup(OO1P, Options(1));
+  CheckGroup(OO2P, Options(2));
+  CheckGroup(OO3P, Options(3));
+  CheckGroup(OO4P, Options(4));
+  CheckGroup(OO5P, Options(5));
+}
+
+void LoadMainWindow() {
+  CreateScreens();
+  const char* names[] = {"EXPERT", "HARD", "NORMAL", "EASY", "PRACTICE"};
+  for (int i = 0; i <= 4; ++i) LevelNames(i) = names[i];
+  SetAreaTexts();
+  KeyState(0) = VK_Z;
+  KeyState(3) = VK_SHIFT;
+  InitJoystick(16384);
+  CreateMenus();
+}
+
+void MenuClick(int command, int index) {
+  switch (command) {
+    case NANLV: Difficulty = static_cast<Integer>(index); break;
+    case OO1P: Options(1) = static_cast<Integer>(index); break;
+    case OO4P: Options(4) = static_cast<Integer>(index); break;
+    case OO5P: Options(5) = static_cast<Integer>(index); break;
+    case OO2P:
+    case OO3P: break;  // quips and the area display are set on the options screen only
+    case WAITNA:
+      OpenInputBox(WaitTitle, WaitPrompt, "30", [](const std::string* text) {
+        if (text) ApplyWaitText(*text);
+      });
+      break;
+    case SCRENNOPI:
+      Options(16) = static_cast<Integer>(1 - Options(16));
+      SetDisplayMode(Options(16));
+      break;
+    case RSET: ResetToTitle(); break;
+    case QUIT: QuitProgram(); break;
+    default: break;
+  }
+  RefreshMenus();
+}
+
+void ApplyWaitText(const std::string& text) {
+  const char* start = text.c_str();
+  char* end = nullptr;
+  double v = std::strtod(start, &end);
+  while (end && *end == ' ') ++end;
+  bool numeric = end != start && end && *end == '\0' && std::isfinite(v);
+  if (!numeric || v < 0 || v > 1000) {
+    ShowMessageBox(WaitTitle, WaitRangeMessage);
+    return;
+  }
+  FrameMs = Nearest(v);
+  SetWindowCaption("VELTRA: " + std::to_string(FrameMs) + " fps");
+}
+
+void SetMenuEnabled(int command, bool enabled) {
+  if (MenuItem* item = FindMenu(MenuBar, command)) item->Enabled = enabled;
+}
+
+void SetTitleMenus(bool atTitle) {
+  SetMenuEnabled(NAILE, atTitle);
+  SetMenuEnabled(WAITNA, atTitle);
+  SetMenuEnabled(OPTIONC, atTitle);
+  SetMenuEnabled(RSET, !atTitle);
+}
+
+void SetDisplayMode(Integer mode) {
+  if (mode != 0 && mode != 1) return;
+  bool window = mode == 1;
+  SetWindowCaption(window ? "VELTRA" : "");
+  SetMenuVisible(RSET, window);
+  SetMenuVisible(QUIT, window);
+  SetMenuVisible(SCRENNOPI, window);
+  MeswiTop = 301;
+  SetFullScreen(!window);
+  ShowMouseCursor(window);
+  LogEvent("display", std::string("mode=") + (window ? "window" : "full"));
+}
+
+void ResetToTitle() {
+  MeswiVisible = false;
+  ScreenWipe(0);
+  SelectMusic(0);
+  ClearSurface(DISPLAY);
+  ClearSurface(MSCREEN);
+  ClearSurface(MESWI);
+  SceneNo = 1;
+  WorkDbl(0) = 0;
+  SoundMute = 0;
+}
+
+void QuitProgram() {
+  CloseMidi();
+  SaveSaveFile(1);
+  EndProgram();
+}

@@ -1,0 +1,38 @@
+// The program's entry: reads the runner's options, starts the platform and runs the main loop.
+#include <cstdio>
+#include <string>
+
+#include "platform/system.h"
+#include "shell/main_loop.h"
+#include "shell/run_options.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help") {
+      std::fputs(UsageText(), stdout);
+      return 0;
+    }
+  }
+  if (!ParseRunOptions(argc, argv, RunOptions, error)) {
+    std::fprintf(stderr, "veltra: %s\n%s", error.c_str(), UsageText());
+    return 2;
+  }
+  if (!ApplyRunOptions(error)) {
+    std::fprintf(stderr, "veltra: %s\n", error.c_str());
+    return 2;
+  }
+  PlatformSetup setup;
+  setup.Headless = RunOptions.Headless;
+  setup.DataFolder = RunOptions.DataFolder;
+  if (!StartPlatform(setup)) return 1;
+  int code = 0;
+  try {
+    RunMainLoop();
+  } catch (const ProgramExit& exit) {
+    code = exit.Code;
+  }
+  FinishRun();
+  StopPlatform();
+  return code;
+}

@@ -1,0 +1,199 @@
+#include "shell/run_options.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "game/state.h"
+#include "platform/dump.h"
+#include "platform/pictures.h"
+#include "platform/runner.h"
+#include "platform/screens.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+
+RunOptionsRec RunOptions;
+
+namespace {
+
+Integer LoggedScene = -1;
+std::vector<double> StepMicros;
+
+bool ParseNumber(const char* text, long lo, long hi, long& out) {
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+void NoteSceneChange() {
+  if (SceneNo == LoggedScene) return;
+  LoggedScene = SceneNo;
+  LogEvent("scene", "to=" + std::to_string(SceneNo));
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  size_t at = std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5));
+  return v[at];
+}
+
+// Cost of one plain 480 x 480 copy on this machine, the yardstick of the frame figures.
+double SurfaceCopyMicros() {
+  Surface a, b;
+  CreateSurface(a, 480, 480, 0x123456);
+  CreateSurface(b, 480, 480);
+  constexpr int Rounds = 2000;
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < Rounds; ++i) {
+    a.Pixels[i % a.Pixels.size()] ^= 1;  // keep the copies from being folded away
+    BitBlt(b, 0, 0, 480, 480, a, 0, 0, SRCCOPY);
+  }
+  auto end = std::chrono::steady_clock::now();
+  volatile uint32_t sink = b.Pixels[7];
+  (void)sink;
+  return std::chrono::duration<double, std::micro>(end - start).count() / Rounds;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "Usage: veltra [options]\n"
+         "With no options the game starts in its window.\n"
+         "  --headless           no window or audio; a virtual clock, so waits take no time\n"
+         "  --frames N           stop after N ticks (main-loop passes, or passes of an inner loop)\n"
+         "  --seed S             seed the random generator\n"
+         "  --input FILE         scripted input: lines '<tick> <key> ...'; from that tick on exactly\n"
+         "                       those keys are held (keys: left right up down z shift p w s h f1 f2 esc)\n"
+         "  --shot T:FILE.png    after tick T write the visible picture; may repeat\n"
+         "  --dump FILE          at exit write the shared state as JSON\n"
+         "  --log FILE           write one line per event (scene, sound, music, wipe, save, message)\n"
+         "  --bench N            run N ticks unpaced and print the frame-cost figures\n"
+         "  --data DIR           use another data folder\n"
+         "  --help               show this text\n";
+}
+
+bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](const char*& out) {
+      if (i + 1 >= argc) {
+        error = arg + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    const char* v = nullptr;
+    long n = 0;
+    if (arg == "--headless") {
+      o.Headless = true;
+    } else if (arg == "--frames") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 0, 1L << 40, o.Frames)) return error = "--frames needs a whole number", false;
+    } else if (arg == "--seed") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 0, 0xFFFFFFFFL, n)) return error = "--seed needs a number from 0 to 4294967295", false;
+      o.SeedGiven = true;
+      o.Seed = static_cast<uint32_t>(n);
+    } else if (arg == "--input") {
+      if (!value(v)) return false;
+      o.InputFile = v;
+    } else if (arg == "--shot") {
+      if (!value(v)) return false;
+      std::string spec = v;
+      size_t colon = spec.find(':');
+      if (colon == std::string::npos || colon + 1 == spec.size() ||
+          !ParseNumber(spec.substr(0, colon).c_str(), 0, 1L << 40, n))
+        return error = "--shot needs T:FILE.png", false;
+      o.Shots.emplace_back(n, spec.substr(colon + 1));
+    } else if (arg == "--dump") {
+      if (!value(v)) return false;
+      o.DumpFile = v;
+    } else if (arg == "--log") {
+      if (!value(v)) return false;
+      o.LogFile = v;
+    } else if (arg == "--bench") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 1, 1L << 40, o.Bench)) return error = "--bench needs a positive number", false;
+    } else if (arg == "--data") {
+      if (!value(v)) return false;
+      o.DataFolder = v;
+    } else {
+      error = "unknown option " + arg;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ApplyRunOptions(std::string& error) {
+  LoggedScene = -1;
+  StepMicros.clear();
+  if (!RunOptions.LogFile.empty() && !OpenEventLog(RunOptions.LogFile)) {
+    error = "cannot write the log " + RunOptions.LogFile;
+    return false;
+  }
+  std::vector<ScriptStep> steps;
+  if (!RunOptions.InputFile.empty()) {
+    std::ifstream in(RunOptions.InputFile);
+    if (!in) {
+      error = "cannot read the input script " + RunOptions.InputFile;
+      return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    if (!ParseInputScript(text.str(), steps, why)) {
+      error = RunOptions.InputFile + ": " + why;
+      return false;
+    }
+  }
+  SetInputScript(std::move(steps));
+  return true;
+}
+
+void EndOfTick() {
+  NoteSceneChange();
+  for (const auto& [tick, file] : RunOptions.Shots)
+    if (tick == Tick && !SavePng(MSCREEN, file.c_str())) std::fprintf(stderr, "veltra: cannot write %s\n", file.c_str());
+  long limit = RunOptions.Bench > 0 ? RunOptions.Bench : RunOptions.Frames;
+  if (limit >= 0 && Tick >= limit) throw ProgramExit{0};
+}
+
+void MeasureSceneStep(void (*step)()) {
+  if (RunOptions.Bench <= 0) {
+    step();
+    return;
+  }
+  auto start = std::chrono::steady_clock::now();
+  step();
+  StepMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+}
+
+void FinishRun() {
+  if (!RunOptions.DumpFile.empty()) {
+    if (std::FILE* out = std::fopen(RunOptions.DumpFile.c_str(), "w")) {
+      {
+        StateDump dump(out);
+        DumpAllState(dump);
+      }
+      std::fclose(out);
+    } else {
+      std::fprintf(stderr, "veltra: cannot write %s\n", RunOptions.DumpFile.c_str());
+    }
+  }
+  if (RunOptions.Bench > 0 && !StepMicros.empty()) {
+    double copy = SurfaceCopyMicros();
+    double median = Percentile(StepMicros, 0.5), p99 = Percentile(StepMicros, 0.99);
+    std::printf("frames %zu\nmedian_us %.1f\np99_us %.1f\ncopy_us %.2f\nmedian_copies %.2f\np99_copies %.2f\n",
+                StepMicros.size(), median, p99, copy, median / copy, p99 / copy);
+  }
+  CloseEventLog();
+}

@@ -1,0 +1,33 @@
+// The command line of the runner: headless runs, scripted input, pictures, dumps, logs, benchmarks.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct RunOptionsRec {
+  bool Headless = false;
+  long Frames = -1;  // stop after this many ticks; -1 runs until the program quits
+  bool SeedGiven = false;
+  uint32_t Seed = 0;
+  std::string InputFile;
+  std::vector<std::pair<long, std::string>> Shots;  // after tick T, MSCREEN to a PNG
+  std::string DumpFile;
+  std::string LogFile;
+  std::string DataFolder;
+  long Bench = 0;  // ticks to measure, unpaced
+};
+extern RunOptionsRec RunOptions;
+
+// Reads the arguments; false with a message for the user when they are wrong.
+bool ParseRunOptions(int argc, char** argv, RunOptionsRec& options, std::string& error);
+const char* UsageText();
+
+// Applies what must happen before the start-up sequence (input script, log); false with a message.
+bool ApplyRunOptions(std::string& error);
+// After each tick: scene changes to the log, pictures, the frame limit.
+void EndOfTick();
+// Runs the scene step, timing it when benchmarking.
+void MeasureSceneStep(void (*step)());
+// At the end of the run: the dump and the benchmark report.
+void FinishRun();

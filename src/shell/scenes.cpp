@@ -1,0 +1,22 @@
+// The scene table: SceneNo selects the screen that runs one step per pass.
+#include "shell/main_loop.h"
+
+SceneStep SceneTable[17] = {
+    nullptr,   // 0 game frame
+    nullptr,   // 1 title
+    nullptr,   // 2 player select
+    nullptr,   // 3
+    nullptr,   // 4 game over and continue
+    RunPause,  // 5 pause
+    nullptr,   // 6 course select
+    nullptr,   // 7 options
+    nullptr,   // 8
+    nullptr,   // 9 area select
+    nullptr,   // 10 prologue
+    nullptr,   // 11 story before the final area
+    nullptr,   // 12 ending
+    nullptr,   // 13 credits
+    nullptr,   // 14
+    nullptr,   // 15 logo
+    nullptr,   // 16 information screen
+};
