@@ -1,5 +1,6 @@
 #include "shell/main_loop.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "game/state.h"
@@ -42,7 +43,8 @@ void FinishPass() {
   PumpMessages();
   FrameEndTime = ClockMs();
   FrameElapsed = FrameEndTime - FrameStartTime;
-  if (FrameElapsed < FrameMs && !RunOptions.Bench) WaitMs(FrameMs - FrameElapsed);
+  // A frame time of 0 still lets the clock move on by a millisecond, so the loop never spins.
+  if (FrameElapsed < std::max<Long>(FrameMs, 1) && !RunOptions.Bench) WaitMs(FrameMs - FrameElapsed);
   EndOfTick();
 }
 
@@ -80,14 +82,16 @@ void RunScene() {
 
 }  // namespace
 
+void RunOnePass() {
+  BeginPass();
+  MeasureSceneStep(RunScene);
+  FrameCounter = static_cast<Integer>((FrameCounter + 1) & 255);
+  FinishPass();
+}
+
 void RunMainLoop() {
   StartUp();
-  for (;;) {
-    BeginPass();
-    MeasureSceneStep(RunScene);
-    FrameCounter = static_cast<Integer>((FrameCounter + 1) & 255);
-    FinishPass();
-  }
+  for (;;) RunOnePass();
 }
 
 void ResetShellState() {

@@ -14,6 +14,8 @@ extern Long FrameStartTime, FrameEndTime, FrameElapsed;
 
 // The start-up sequence, then one scene step per pass until the program ends.
 void RunMainLoop();
+// One pass: the scene step of SceneNo, the frame counter, then FinishPass.
+void RunOnePass();
 // The start of a pass: reads the clock.
 void BeginPass();
 // The end of a pass, after the scene step (and the frame counter): the hot keys F1, F2 and Esc,

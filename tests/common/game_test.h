@@ -13,5 +13,6 @@ class GameTest : public ::testing::Test {
   void SetUp() override { ResetForTest(); }
 };
 
-// A fresh empty folder under the system's temporary folder.
+// A fresh empty folder under the system's temporary folder; point the data folder at one before
+// anything saves (SetDataFolder), so tests never write into the built content.
 std::string MakeTempFolder(const std::string& tag);
