@@ -1,5 +1,6 @@
 #include "game/state.h"
 
+#include "game/random.h"
 #include "platform/dump.h"
 
 Integer SceneNo;
@@ -47,6 +48,30 @@ SpecArray<EnemyShotRec, 0, 30> EnemyShots;
 SpecArray<EffectRec, 0, 30> Effects;
 SpecArray<Integer, 0, 30> EffectOrder;
 
+void SetGameStartValues() {
+  for (Integer p = 1; p <= 3; ++p) Players(p) = {p, p, p, p, p, p};
+  // The EDIT MODE record: weapons of type 4 on a ship and with a pilot drawn at random.
+  Players(4).ShipType = RandomInt(1, 3);
+  Players(4).MainShot = Players(4).SubShot = Players(4).Missile = Players(4).ChargeType = 4;
+  Players(4).Pilot = RandomInt(1, 3);
+  PlayerHitLeft = 13;
+  PlayerHitTop = 3;
+  PlayerHitRight = 18;
+  PlayerHitBottom = 14;
+  ChargeMax = 27;
+  ExtendCount = 1;
+  Lives = 3;
+  Score = 0;
+  PowerLevel = 0;
+  Shield = 0;
+  CurPlayer = 4;
+  PlayerFx(0) = 23;
+  PlayerFx(1) = 26;
+  Rank = 1;
+  FrameMs = Options(6);
+  for (int i = 0; i <= 10; ++i) WorkDbl(i) = 0;
+}
+
 void ResetGameState() {
   SceneNo = 0;
   FrameCounter = 0;
@@ -72,7 +97,7 @@ void ResetGameState() {
   SparePoints = PracticeMode = 0;
   PlayStats = {};
   TerrainArea = Difficulty = Rank = 0;
-  LevelNames = {};
+  LevelNames.Fill("");
   Options = {};
   Shots = {};
   EnemyShots = {};

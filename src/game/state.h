@@ -128,6 +128,10 @@ extern SpecArray<EnemyShotRec, 0, 30> EnemyShots;
 extern SpecArray<EffectRec, 0, 30> Effects;
 extern SpecArray<Integer, 0, 30> EffectOrder;
 
+// The values the start-up data loader gives the player records, the ship's hit box and the running
+// game before any game starts; FrameMs comes from Options(6).
+void SetGameStartValues();
+
 // Restores every variable above to its value at program start.
 void ResetGameState();
 void DumpGameState(StateDump& dump);

@@ -1,0 +1,9 @@
+// The game's only source of randomness, so that a run with a given seed is reproducible.
+#pragma once
+#include <cstdint>
+
+#include "game/numeric.h"
+
+void SeedRandom(uint32_t seed);
+// A whole number from lo to hi: Int((hi - lo + 1) * r) + lo with r uniform in [0, 1).
+Integer RandomInt(Integer lo, Integer hi);
