@@ -8,6 +8,7 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -32,6 +33,9 @@ constexpr Long PresentEveryMs = 10;
 constexpr Long TimerMs = 1000;
 
 bool Headless = true;
+// Taken when the program is loaded, to report how long the first picture took.
+const auto ProgramLoaded = std::chrono::steady_clock::now();
+bool FirstPresentDone = false;
 Long VirtualClock = 0;
 Long LastTimer = 0;
 Long LastPresent = -PresentEveryMs;
@@ -210,6 +214,12 @@ void Present(bool force) {
   }
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
   SDL_RenderPresent(Renderer);
+  if (!FirstPresentDone) {
+    FirstPresentDone = true;
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - ProgramLoaded);
+    LogEvent("first-frame", "ms=" + std::to_string(ms.count()));
+    LoadSoundEffects();  // the audio device opens once the window shows something
+  }
 }
 
 // Keys go to the menus while one is open or a dialog has the keyboard.
@@ -270,6 +280,11 @@ bool StartPlatform(const PlatformSetup& setup) {
     return true;
   }
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // SDL's own software renderer: it starts at once, where a GL context can take a third of a
+  // second to make (on machines without a GPU driver). SDL_RENDER_DRIVER in the environment
+  // still chooses another.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
     std::fprintf(stderr, "veltra: no display: %s\n", SDL_GetError());
     return false;
@@ -299,7 +314,6 @@ bool StartPlatform(const PlatformSetup& setup) {
   ImGui::GetStyle().FramePadding.y = 3.0f;  // a 13-pixel font makes a 19-pixel menu bar
   ImGui_ImplSDL2_InitForSDLRenderer(Window);
   ImGui_ImplSDLRenderer_Init(Renderer);
-  LoadSoundEffects();
   return true;
 }
 
