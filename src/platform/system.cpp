@@ -52,6 +52,9 @@ std::vector<uint32_t> ShownMessage;
 bool ShownMessageVisible = false;
 bool WindowEvents = true;
 bool PresentSoon = false;
+// Alt tapped on its own, or F10: the first menu opens and the arrow keys go through the menus.
+bool MenuKeyRequest = false;
+bool AltAlone = false;
 
 // The ImGui font holds only the characters the menus and dialogs use, so building it is quick.
 std::set<ImWchar> UiChars;
@@ -126,6 +129,10 @@ void Upload(SDL_Texture* texture, const Surface& s) {
 void DrawMenuItems(const std::vector<MenuItem>& items) {
   for (const MenuItem& item : items) {
     if (!item.Visible) continue;
+    if (MenuKeyRequest && !item.Items.empty() && item.Enabled) {
+      ImGui::OpenPopup(item.Caption.c_str());  // the same id BeginMenu gives this menu
+      MenuKeyRequest = false;
+    }
     if (!item.Items.empty()) {
       if (ImGui::BeginMenu(item.Caption.c_str(), item.Enabled)) {
         DrawMenuItems(item.Items);
@@ -198,6 +205,7 @@ void Present(bool force) {
   ImGui::NewFrame();
   if (ImGui::BeginMainMenuBar()) {
     DrawMenuItems(MenuBar);
+    MenuKeyRequest = false;
     ImGui::EndMainMenuBar();
   }
   DrawInputBox();
@@ -239,7 +247,14 @@ Long VirtualKeyOf(SDL_Keycode key) {
 }
 
 void HandleWindowEvent(const SDL_Event& e) {
-  ImGui_ImplSDL2_ProcessEvent(&e);
+  SDL_Event forUi = e;
+  // In an open menu, Enter chooses the highlighted item as Space does.
+  if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.scancode == SDL_SCANCODE_RETURN && UiActive() &&
+      !ImGui::GetIO().WantTextInput) {
+    forUi.key.keysym.scancode = SDL_SCANCODE_SPACE;
+    forUi.key.keysym.sym = SDLK_SPACE;
+  }
+  ImGui_ImplSDL2_ProcessEvent(&forUi);
   WindowEvents = true;
   switch (e.type) {
     case SDL_QUIT:
@@ -247,6 +262,11 @@ void HandleWindowEvent(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      SDL_Keycode sym = e.key.keysym.sym;
+      bool alt = sym == SDLK_LALT || sym == SDLK_RALT;
+      if (e.type == SDL_KEYDOWN && !e.key.repeat) AltAlone = alt;
+      if (!UiActive() && ((e.type == SDL_KEYUP && alt && AltAlone) || (e.type == SDL_KEYDOWN && sym == SDLK_F10)))
+        MenuKeyRequest = true;
       // Held keys repeat; the handlers see one press, so holding F2 switches the mode once.
       if (e.key.repeat || (e.type == SDL_KEYDOWN && KeysToUi())) break;
       Long key = VirtualKeyOf(e.key.keysym.sym);

@@ -42,11 +42,6 @@ MenuItem* FindMenu(std::vector<MenuItem>& items, int command) {
   return nullptr;
 }
 
-void CheckGroup(int command, int value) {
-  if (MenuItem* group = FindMenu(MenuBar, command))
-    for (MenuItem& item : group->Items) item.Checked = item.Index == value;
-}
-
 void SetMenuVisible(int command, bool visible) {
   if (MenuItem* item = FindMenu(MenuBar, command)) item->Visible = visible;
 }
@@ -75,14 +70,29 @@ void CreateMenus() {
   RefreshMenus();
 }
 
-void RefreshMenus() {
-  CheckGroup(NANLV, Difficulty);
-  CheckGroup(OO1P, Options(1));
-  CheckGroup(OO2P, Options(2));
-  CheckGroup(OO3P, Options(3));
-  CheckGroup(OO4P, Options(4));
-  CheckGroup(OO5P, Options(5));
+namespace {
+// The index a checked group shows, or -1 for items without a check.
+int CheckedIndex(int command) {
+  switch (command) {
+    case NANLV: return Difficulty;
+    case OO1P: return Options(1);
+    case OO2P: return Options(2);
+    case OO3P: return Options(3);
+    case OO4P: return Options(4);
+    case OO5P: return Options(5);
+    default: return -1;
+  }
 }
+
+void RefreshChecks(std::vector<MenuItem>& items) {
+  for (MenuItem& item : items) {
+    item.Checked = item.Items.empty() && item.Index == CheckedIndex(item.Command);
+    RefreshChecks(item.Items);
+  }
+}
+}  // namespace
+
+void RefreshMenus() { RefreshChecks(MenuBar); }
 
 void LoadMainWindow() {
   CreateScreens();
