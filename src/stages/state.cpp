@@ -8,6 +8,16 @@ Integer CourseSlot;
 Integer AreaFrame;
 SpecArray<std::string, 0, 27> AreaText;
 SpecArray<Integer, 0, 27> AreaTitleX;
+MapGrid BackMap;
+MapGrid FrontMap;
+MapGrid EnemyMap;
+SpecArray<Integer, 0, 3> LayerCol;
+SpecArray<Integer, 0, 3> LayerRow;
+SpecArray<Integer, 0, 3> LayerOffset;
+SpecArray<Integer, 0, 3> LayerSpeed;
+Integer MapLevel;
+SpecArray<Surface, 33, 34> WallImage;
+SpecArray<Surface, 33, 34> WallMask;
 
 namespace {
 struct AreaLabel {
@@ -21,6 +31,17 @@ const AreaLabel AreaLabels[] = {
     {"AREA G", "BATTLE ARENA", 55},    {"FINAL", "DARK HOLE", 100},       {"FINAL", "CONTROL CENTER", 15},
     {"FINAL", "AIR FORTRESS", 65},
 };
+
+// A grid as one string of two hex digits per byte, in file order.
+std::string HexBytes(const MapGrid& grid) {
+  static const char Digits[] = "0123456789abcdef";
+  std::string text(2 * MapGrid::Size, '0');
+  for (int i = 0; i < MapGrid::Size; ++i) {
+    text[2 * i] = Digits[grid.Bytes[i] >> 4];
+    text[2 * i + 1] = Digits[grid.Bytes[i] & 15];
+  }
+  return text;
+}
 }  // namespace
 
 void SetAreaTexts() {
@@ -46,6 +67,16 @@ void ResetStageState() {
   AreaFrame = 0;
   AreaText.Fill("");
   AreaTitleX = {};
+  BackMap = {};
+  FrontMap = {};
+  EnemyMap = {};
+  LayerCol = {};
+  LayerRow = {};
+  LayerOffset = {};
+  LayerSpeed = {};
+  MapLevel = 0;
+  WallImage = {};
+  WallMask = {};
 }
 
 void DumpStageState(StateDump& d) {
@@ -54,4 +85,13 @@ void DumpStageState(StateDump& d) {
   d.Field("CourseSlot", CourseSlot);
   d.Field("AreaFrame", AreaFrame);
   d.Array("AreaText", AreaText);
+  d.Array("AreaTitleX", AreaTitleX);
+  d.Field("BackMap", HexBytes(BackMap));
+  d.Field("FrontMap", HexBytes(FrontMap));
+  d.Field("EnemyMap", HexBytes(EnemyMap));
+  d.Array("LayerCol", LayerCol);
+  d.Array("LayerRow", LayerRow);
+  d.Array("LayerOffset", LayerOffset);
+  d.Array("LayerSpeed", LayerSpeed);
+  d.Field("MapLevel", MapLevel);
 }
