@@ -243,6 +243,7 @@ void PlayMidi() {
 void CheckMidiLoop() {
   if (MidiLoopOn != -1 || MidiStarted != -1 || !MusicStopped()) return;
   // Back to the start: a fresh player for the same file.
+  LogEvent("music-loop");
   MusicOpen(MusicPath);
   MusicPlay();
 }
