@@ -48,6 +48,17 @@ void FinishPass() {
   EndOfTick();
 }
 
+namespace {
+// The pause's trades: two letter keys held together give a full power level or shield for a ship.
+struct PauseTrade {
+  int KeyA, KeyB;  // KeyState elements
+  Integer* Value;
+  Integer Full;
+  int Stat;  // PlayStats element recording the trade
+};
+const PauseTrade PauseTrades[] = {{9, 8, &PowerLevel, 3, 2}, {5, 7, &Shield, 5, 3}};
+}  // namespace
+
 void RunPause() {
   PollInput();
   if (Button(11) == 1 && ButtonPrev(11) == 0) {
@@ -55,21 +66,15 @@ void RunPause() {
     SceneNo = 0;
   }
   // The trades are tested even in the pass that resumes.
-  if (KeyState(9) == 1 && KeyState(8) == 1 && Lives > 0 && PowerLevel < 3) {
-    KeyState(9) = 0;
-    KeyState(8) = 0;
-    PlaySoundEffect(8);
-    PowerLevel = 3;
-    Lives = static_cast<Integer>(Lives - 1);
-    PlayStats(2) = 1;
-  }
-  if (KeyState(5) == 1 && KeyState(7) == 1 && Lives > 0 && Shield < 5) {
-    KeyState(5) = 0;
-    KeyState(7) = 0;
-    PlaySoundEffect(8);
-    Shield = 5;
-    Lives = static_cast<Integer>(Lives - 1);
-    PlayStats(3) = 1;
+  for (const PauseTrade& trade : PauseTrades) {
+    if (KeyState(trade.KeyA) == 1 && KeyState(trade.KeyB) == 1 && Lives > 0 && *trade.Value < trade.Full) {
+      KeyState(trade.KeyA) = 0;
+      KeyState(trade.KeyB) = 0;
+      PlaySoundEffect(8);
+      *trade.Value = trade.Full;
+      Lives = static_cast<Integer>(Lives - 1);
+      PlayStats(trade.Stat) = 1;
+    }
   }
   ButtonPrev(11) = Button(11);
 }
