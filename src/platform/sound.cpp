@@ -187,7 +187,14 @@ void MusicPlay() {
   PendingSeekMs = 0;
 }
 
-bool MusicStopped() { return Player && fluid_player_get_status(Player) == FLUID_PLAYER_DONE; }
+// The player reports the end two seconds after the last event (so that notes can ring out); a
+// track counts as stopped as soon as its last tick has played.
+bool MusicStopped() {
+  if (!Player) return false;
+  int total = fluid_player_get_total_ticks(Player);
+  return fluid_player_get_status(Player) == FLUID_PLAYER_DONE ||
+         (total > 0 && fluid_player_get_current_tick(Player) >= total);
+}
 
 void MusicClose() {
   PendingSeekMs = 0;

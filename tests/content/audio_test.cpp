@@ -1,0 +1,125 @@
+// Every sound effect and music track is in the data folder, loads the way the game loads it,
+// makes sound, and lasts as long as the places that play it allow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/audio_probe.h"
+
+namespace {
+
+const std::string DataFolder = VELTRA_TEST_DATA;
+
+// The game's mixer works in blocks of 1024 samples at 44.1 kHz: an effect requested again on
+// every frame restarts at the next block edge, so it must be near silence at each edge.
+constexpr size_t MixerBlock = 1024;
+constexpr int MixerRate = 44100;
+
+struct EffectUse {
+  int Number;
+  double MinSeconds, MaxSeconds;
+  bool RestartedEveryFrame;
+  const char* Use;
+};
+
+const EffectUse Effects[] = {
+    {1, 0.02, 0.05, true, "a shot hits an enemy, on every frame while a boss is under fire"},
+    {2, 0.25, 0.8, false, "an ordinary enemy explodes"},
+    {3, 1.0, 2.0, false, "the ship is destroyed; no effect may cut it for 60 frames"},
+    {4, 0.6, 1.6, false, "a boss explodes, again every second frame while it dies"},
+    {5, 0.3, 1.0, false, "the charge shot is released"},
+    {6, 0.6, 1.8, false, "the area is cleared and the ship leaves; the logo; START"},
+    {7, 0.15, 0.6, false, "the charge is full"},
+    {8, 0.15, 0.5, false, "an item, an extra ship, the pause"},
+    {9, 0.02, 0.12, false, "the menu cursor moves"},
+    {10, 0.1, 0.5, false, "a menu choice is confirmed, before half a second of flashing"},
+    {11, 0.15, 0.6, false, "an obstacle is thrown, the serpent turns"},
+    {12, 0.1, 0.5, false, "the shield absorbs a hit"},
+    {13, 0.2, 0.8, false, "a beam fires"},
+    {14, 0.1, 0.5, false, "a large bullet fires"},
+    {15, 0.05, 0.25, false, "an ordinary enemy shot, many enemies at a time"},
+    {16, 0.2, 0.8, false, "a missile or mine is launched"},
+    {17, 0.15, 0.6, false, "a launch, a pair of large orbs"},
+    {18, 0.3, 1.0, false, "a bomb drops"},
+    {19, 0.3, 1.0, false, "a mine blows up"},
+    {20, 0.3, 1.5, true, "the siren of area 10, on every frame for 291 frames"},
+    {21, 0.1, 0.6, false, "a thin beam"},
+    {22, 0.2, 0.8, false, "a heavy footstep of the walking fortress"},
+};
+
+TEST(SoundContent, EveryEffectLoadsSoundsCleanlyAndFitsItsUse) {
+  constexpr float MinusOneDb = 0.8913f;
+  for (const EffectUse& effect : Effects) {
+    char name[16];
+    std::snprintf(name, sizeof name, "s%02d.wav", effect.Number);
+    SCOPED_TRACE(std::string(name) + ": " + effect.Use);
+    const WavProbe wav = ProbeWav(DataFolder + "/" + name);
+    ASSERT_TRUE(wav.Loaded);
+    ASSERT_FALSE(wav.Samples.empty());
+
+    const double seconds = static_cast<double>(wav.Samples.size()) / wav.Rate;
+    EXPECT_GE(seconds, effect.MinSeconds);
+    EXPECT_LE(seconds, effect.MaxSeconds);
+    float peak = 0;
+    for (float s : wav.Samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.05f) << "next to silent";
+    EXPECT_LE(peak, MinusOneDb) << "peak above -1 dBFS";
+    EXPECT_LT(std::abs(wav.Samples.front()), 0.01f) << "clicks at the start";
+    EXPECT_LT(std::abs(wav.Samples.back()), 0.01f) << "clicks at the end";
+
+    if (!effect.RestartedEveryFrame) continue;
+    const size_t block = MixerBlock * static_cast<size_t>(wav.Rate) / MixerRate;
+    const size_t before = static_cast<size_t>(wav.Rate) / 500;  // the last 2 ms before a block edge
+    for (size_t edge = block; edge <= 4 * block && edge < wav.Samples.size(); edge += block) {
+      const float tail = *std::max_element(wav.Samples.begin() + (edge - before), wav.Samples.begin() + edge,
+                                           [](float a, float b) { return std::abs(a) < std::abs(b); });
+      EXPECT_LT(std::abs(tail), 0.1f * peak) << "cut loud at the mixer block edge at sample " << edge;
+    }
+  }
+}
+
+struct TrackUse {
+  const char* File;
+  double MinSeconds;
+  double IntroMs;  // the opening that only drums may fill
+  const char* Use;
+};
+
+// The credits play b05 once from 960 ms, and their last card has slid in and held after
+// 13 cards of 271 frames and 239 more, at 30 ms a frame.
+constexpr double CreditsSeconds = 0.96 + (13 * 271 + 239) * 0.030;
+
+const TrackUse Tracks[] = {
+    {"b01.mid", 60, 0, "areas 1 and 6, the pilot's resolve"},
+    {"b02.mid", 60, 0, "areas 2 and 4"},
+    {"b05.mid", CreditsSeconds, 960, "areas 3, 5 and 7, and the credits"},
+    {"b08.mid", 60, 0, "the three final areas"},
+    {"b11.mid", 60, 0, "every boss"},
+    {"b13.mid", 60, 0, "player select, continue, menus, calm story scenes"},
+    {"b14.mid", 60, 0, "crisis, the villain, the bosses' second forms"},
+};
+
+TEST(MusicContent, EveryTrackPlaysInFluidSynthAsAWholePiece) {
+  constexpr double BlockMs = 256 * 1000.0 / 44100;  // the probe's timing step
+  for (const TrackUse& track : Tracks) {
+    SCOPED_TRACE(std::string(track.File) + ": " + track.Use);
+    const MidiProbe midi = ProbeMidi(DataFolder + "/" + track.File);
+    ASSERT_TRUE(midi.Loaded);
+
+    EXPECT_GE(midi.Ms / 1000, track.MinSeconds);
+    EXPECT_LE(midi.Ms / 1000, 180);
+    EXPECT_GT(midi.Notes[9], 0) << "no drums on channel 10";
+    int instruments = 0;
+    for (int channel = 0; channel < 16; ++channel)
+      if (channel != 9 && midi.Notes[channel] > 0) ++instruments;
+    EXPECT_GE(instruments, 3) << "melody, harmony and bass need three instruments besides the drums";
+    if (track.IntroMs > 0) {
+      EXPECT_GT(midi.FirstTuneMs, track.IntroMs - BlockMs) << "a tune note inside the intro";
+    }
+  }
+}
+
+}  // namespace
