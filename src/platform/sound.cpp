@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -47,19 +48,34 @@ bool SoundFontLoaded = false;
 std::string MusicPath;
 Long PendingSeekMs = 0;
 
+// A start position waiting for the player to load its file (it loads inside the first render).
+int PendingSeekTick = -1;
+// The audio thread renders the player while the game opens, starts and closes tracks.
+std::mutex MusicLock;
+
 void RenderMusic(void*, Uint8* stream, int len) {
   // Runs on the audio thread; the player's sequencer advances inside fluid_synth_write_s16.
+  std::lock_guard<std::mutex> hold(MusicLock);
   if (!Synth) {
     SDL_memset(stream, 0, len);
     return;
   }
   int frames = len / 4;
   fluid_synth_write_s16(Synth, frames, stream, 0, 2, stream, 1, 2);
+  if (PendingSeekTick >= 0 && Player && fluid_player_get_total_ticks(Player) > 0) {
+    // The block before the jump is the file's very start: keep it silent.
+    fluid_player_seek(Player, PendingSeekTick);
+    PendingSeekTick = -1;
+    fluid_synth_all_sounds_off(Synth, -1);
+    SDL_memset(stream, 0, len);
+  }
 }
 
 void WaitForSoundFont() {
   if (SoundFontLoader.joinable()) SoundFontLoader.join();
 }
+
+}  // namespace
 
 // Milliseconds into a Standard MIDI File as ticks, through the file's tempo map.
 int MidiTicksAt(const std::string& path, Long ms) {
@@ -121,6 +137,8 @@ int MidiTicksAt(const std::string& path, Long ms) {
   return static_cast<int>(tick);
 }
 
+namespace {
+
 void StartAudio() {
   if (AudioOpen || IsHeadless() || !SDL_WasInit(SDL_INIT_AUDIO)) return;
   if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -166,13 +184,12 @@ bool MusicOpen(const std::string& path) {
   if (!AudioOpen || !Synth || !FileExists(path)) return false;
   WaitForSoundFont();
   if (!SoundFontLoaded) return false;
-  SDL_LockAudio();
+  std::lock_guard<std::mutex> hold(MusicLock);
   Player = new_fluid_player(Synth);
   if (fluid_player_add(Player, path.c_str()) != FLUID_OK) {
     delete_fluid_player(Player);
     Player = nullptr;
   }
-  SDL_UnlockAudio();
   return Player != nullptr;
 }
 
@@ -180,16 +197,22 @@ void MusicSeek(Long ms) { PendingSeekMs = ms; }
 
 void MusicPlay() {
   if (!Player) return;
-  SDL_LockAudio();
-  fluid_player_play(Player);
-  if (PendingSeekMs > 0) fluid_player_seek(Player, MidiTicksAt(MusicPath, PendingSeekMs));
-  SDL_UnlockAudio();
+  int seekTick = PendingSeekMs > 0 ? MidiTicksAt(MusicPath, PendingSeekMs) : -1;
   PendingSeekMs = 0;
+  std::lock_guard<std::mutex> hold(MusicLock);
+  PendingSeekTick = seekTick;
+  fluid_player_play(Player);
 }
 
 // The player reports the end two seconds after the last event (so that notes can ring out); a
 // track counts as stopped as soon as its last tick has played.
+int MusicTick() {
+  std::lock_guard<std::mutex> hold(MusicLock);
+  return Player ? fluid_player_get_current_tick(Player) : -1;
+}
+
 bool MusicStopped() {
+  std::lock_guard<std::mutex> hold(MusicLock);
   if (!Player) return false;
   int total = fluid_player_get_total_ticks(Player);
   return fluid_player_get_status(Player) == FLUID_PLAYER_DONE ||
@@ -198,13 +221,13 @@ bool MusicStopped() {
 
 void MusicClose() {
   PendingSeekMs = 0;
+  std::lock_guard<std::mutex> hold(MusicLock);
   if (!Player) return;
-  SDL_LockAudio();
+  PendingSeekTick = -1;
   fluid_player_stop(Player);
   delete_fluid_player(Player);
   Player = nullptr;
   fluid_synth_all_sounds_off(Synth, -1);
-  SDL_UnlockAudio();
 }
 
 void StopAudio() {

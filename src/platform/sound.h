@@ -27,6 +27,10 @@ bool MusicOpen(const std::string& path);
 void MusicSeek(Long ms);
 void MusicPlay();
 bool MusicStopped();
+// The player's position in MIDI ticks, -1 without a track.
+int MusicTick();
+// A time into a MIDI file as its ticks, through the file's tempo map.
+int MidiTicksAt(const std::string& path, Long ms);
 void MusicClose();
 
 void ResetSoundState();

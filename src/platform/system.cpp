@@ -22,7 +22,6 @@
 std::vector<MenuItem> MenuBar;
 std::function<void(int, int)> MenuHandler;
 std::function<void()> CloseHandler;
-std::function<void()> TimerHandler;
 
 namespace {
 
@@ -393,7 +392,7 @@ void PumpMessages() {
   }
   if (ClockMs() - LastTimer >= TimerMs) {
     LastTimer = ClockMs();
-    if (TimerHandler) TimerHandler();
+    CheckMidiLoop();  // the one-second timer
   }
   if (!Headless) Present(false);
 }

@@ -25,7 +25,8 @@ void WaitMs(Long ms);
 // Lets the program's own time pass without pumping (headless: advances the virtual clock).
 void SleepMs(Long ms);
 
-// Handles pending window events: key handlers, menu commands, the one-second timer, closing.
+// Handles pending window events: key handlers, menu commands, closing; and once a second the
+// music's loop check.
 // Presents MSCREEN (and MESWI when shown) with the menu bar when something changed.
 void PumpMessages();
 // Changes to MSCREEN are found by the pump itself, at most every 10 ms; this asks the next pump to
@@ -46,8 +47,6 @@ extern std::vector<MenuItem> MenuBar;
 extern std::function<void(int command, int index)> MenuHandler;
 // Called when the user closes the window; it must end the program.
 extern std::function<void()> CloseHandler;
-// Called once a second from the pump.
-extern std::function<void()> TimerHandler;
 
 void SetWindowCaption(const std::string& caption);
 // Desktop full screen with the picture centred on a 640-wide layout, or the 480 x 499 window

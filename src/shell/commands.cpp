@@ -66,7 +66,6 @@ void CreateMenus() {
              Command("終了", QUIT)};
   MenuHandler = MenuClick;
   CloseHandler = [] { EndProgram(); };  // closing the window saves nothing
-  TimerHandler = CheckMidiLoop;
   RefreshMenus();
 }
 
