@@ -1,5 +1,7 @@
 #include "platform/screens.h"
 
+#include "platform/dump.h"
+
 Surface MSCREEN;
 Surface DISPLAY;
 Surface HATBG;
@@ -18,4 +20,10 @@ void CreateScreens() {
   CreateSurface(MESWI, 419, 129);
   MeswiVisible = false;
   MeswiTop = 300;
+}
+
+void DumpScreenState(StateDump& d) {
+  d.Field("MeswiVisible", MeswiVisible ? 1 : 0);
+  d.Field("MeswiTop", MeswiTop);
+  d.Field("OutOfSheetDraws", OutOfSheetDraws);
 }

@@ -13,3 +13,4 @@ extern int MeswiTop;      // top of MESWI in the picture (300, or 306 in a shake
 
 // Sizes and clears every surface as the main window's load does.
 void CreateScreens();
+void DumpScreenState(class StateDump& dump);

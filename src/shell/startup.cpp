@@ -47,6 +47,7 @@ void DumpAllState(StateDump& dump) {
   DumpGameState(dump);
   DumpInputState(dump);
   DumpSoundState(dump);
+  DumpScreenState(dump);
   DumpEnemyState(dump);
   DumpStageState(dump);
   DumpPersistState(dump);
