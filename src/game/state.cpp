@@ -28,6 +28,8 @@ SpecArray<Integer, 0, 2> PlayerFx;
 Integer SoundMute;
 Integer PilotFace;
 Integer ShownFace;
+SpecArray<Integer, 0, 25> FaceCell;
+SpecArray<std::string, 0, 25> MessageText;
 SpecArray<PlayerRec, 0, 5> Players;
 Integer CurPlayer;
 
@@ -42,6 +44,7 @@ Integer Difficulty;
 Integer Rank;
 SpecArray<std::string, 0, 4> LevelNames;
 SpecArray<Integer, 0, 20> Options;
+SpecArray<Integer, 0, 1> MenuSel;
 
 SpecArray<ShotRec, 0, 50> Shots;
 SpecArray<EnemyShotRec, 0, 30> EnemyShots;
@@ -89,6 +92,8 @@ void ResetGameState() {
   WeaponCooldown = {};
   PlayerFx = {};
   SoundMute = PilotFace = ShownFace = 0;
+  FaceCell = {};
+  MessageText.Fill("");
   Players = {};
   CurPlayer = 0;
   Score = 0;
@@ -99,6 +104,7 @@ void ResetGameState() {
   TerrainArea = Difficulty = Rank = 0;
   LevelNames.Fill("");
   Options = {};
+  MenuSel = {};
   Shots = {};
   EnemyShots = {};
   Effects = {};
@@ -135,6 +141,8 @@ void DumpGameState(StateDump& d) {
   d.Field("SoundMute", SoundMute);
   d.Field("PilotFace", PilotFace);
   d.Field("ShownFace", ShownFace);
+  d.Array("FaceCell", FaceCell);
+  d.Array("MessageText", MessageText);
   d.Pool("Players", Players, [](const PlayerRec&) { return true; }, [](StateDump& s, const PlayerRec& p) {
     s.Member("ShipType", p.ShipType);
     s.Member("MainShot", p.MainShot);
@@ -155,6 +163,7 @@ void DumpGameState(StateDump& d) {
   d.Field("Rank", Rank);
   d.Array("LevelNames", LevelNames);
   d.Array("Options", Options);
+  d.Array("MenuSel", MenuSel);
   d.Pool("Shots", Shots, [](const ShotRec& s) { return s.InUse != 0; }, [](StateDump& s, const ShotRec& r) {
     s.Member("PosX", r.PosX);
     s.Member("PosY", r.PosY);

@@ -39,6 +39,9 @@ extern SpecArray<Integer, 0, 2> PlayerFx;
 extern Integer SoundMute;
 extern Integer PilotFace;
 extern Integer ShownFace;
+// The pilot's face icon column and quip line for each cue 0..25, filled when an area starts.
+extern SpecArray<Integer, 0, 25> FaceCell;
+extern SpecArray<std::string, 0, 25> MessageText;
 
 struct PlayerRec {
   Integer ShipType;
@@ -66,6 +69,10 @@ extern SpecArray<std::string, 0, 4> LevelNames;
 // Saved settings (data.dat): 0 difficulty, 1..5 menu switches (0 on), 6 FrameMs, 7..15 clear records,
 // 16 screen mode (1 window), 18/19 joystick fire/pause button, 20 ships per game.
 extern SpecArray<Integer, 0, 20> Options;
+
+// Menu cursors: 0 the current menu's cursor, 1 the continue service chosen (0 none, 1 ships and
+// credits, 2 full power, 3 shield).
+extern SpecArray<Integer, 0, 1> MenuSel;
 
 // The player's shots.
 struct ShotRec {

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/area_start.h"
 #include "game/state.h"
+#include "game/stress.h"
 #include "platform/dump.h"
 #include "platform/pictures.h"
 #include "platform/runner.h"
@@ -21,6 +23,7 @@ namespace {
 
 Integer LoggedScene = -1;
 std::vector<double> StepMicros;
+bool StartAreaPending = false;
 
 bool ParseNumber(const char* text, long lo, long hi, long& out) {
   char* end = nullptr;
@@ -74,7 +77,15 @@ const char* UsageText() {
          "  --shot T:FILE.png    after tick T write the visible picture; may repeat\n"
          "  --dump FILE          at exit write the shared state as JSON\n"
          "  --log FILE           write one line per event (scene, sound, music, wipe, save, message)\n"
+         "  --start-area A       skip the menus: a new game in area A (1..10), played as course slot 1;\n"
+         "                       the rest of the course is the first course that holds the area\n"
+         "  --pilot P            with --start-area: fly player record P, 1 BURNING RED, 2 SHINE BLUE,\n"
+         "                       3 WILD GREEN, 4 the edit record (weapons of type 4); default 1\n"
+         "  --difficulty D       with --start-area: 0 EXPERT, 1 HARD, 2 NORMAL, 3 EASY, 4 BEGINNER;\n"
+         "                       default 2\n"
          "  --bench N            run N ticks unpaced and print the frame-cost figures\n"
+         "  --stress             with --start-area and --bench: keep all four pools full and the ship\n"
+         "                       unhurt, to measure the heaviest game frame\n"
          "  --data DIR           use another data folder\n"
          "  --help               show this text\n";
 }
@@ -122,6 +133,17 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
     } else if (arg == "--bench") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 1, 1L << 40, o.Bench)) return error = "--bench needs a positive number", false;
+    } else if (arg == "--start-area") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 1, 10, o.StartAreaId)) return error = "--start-area needs an area from 1 to 10", false;
+    } else if (arg == "--pilot") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 1, 4, o.Pilot)) return error = "--pilot needs a number from 1 to 4", false;
+    } else if (arg == "--difficulty") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 0, 4, o.StartDifficulty)) return error = "--difficulty needs a number from 0 to 4", false;
+    } else if (arg == "--stress") {
+      o.Stress = true;
     } else if (arg == "--data") {
       if (!value(v)) return false;
       o.DataFolder = v;
@@ -136,6 +158,7 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
 bool ApplyRunOptions(std::string& error) {
   LoggedScene = -1;
   StepMicros.clear();
+  StartAreaPending = RunOptions.StartAreaId > 0;
   if (!RunOptions.LogFile.empty() && !OpenEventLog(RunOptions.LogFile)) {
     error = "cannot write the log " + RunOptions.LogFile;
     return false;
@@ -168,6 +191,13 @@ void EndOfTick() {
 }
 
 void MeasureSceneStep(void (*step)()) {
+  // The start-up sequence has run by the first step: the game takes the logo's place.
+  if (StartAreaPending) {
+    StartAreaPending = false;
+    StartGameAtArea(static_cast<Integer>(RunOptions.StartAreaId), static_cast<Integer>(RunOptions.Pilot),
+                    static_cast<Integer>(RunOptions.StartDifficulty));
+  }
+  if (RunOptions.Stress) FillPoolsForStress();
   if (RunOptions.Bench <= 0) {
     step();
     return;

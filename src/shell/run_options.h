@@ -16,6 +16,10 @@ struct RunOptionsRec {
   std::string LogFile;
   std::string DataFolder;
   long Bench = 0;  // ticks to measure, unpaced
+  long StartAreaId = 0;  // 1..10: skip the menus and play this area in course slot 1
+  long Pilot = 1;        // the player record flown from --start-area (1..3 the pilots, 4 the edit record)
+  long StartDifficulty = 2;
+  bool Stress = false;   // keep the four pools full before every measured step
 };
 extern RunOptionsRec RunOptions;
 

@@ -2,13 +2,16 @@
 #include "shell/main_loop.h"
 
 #include "frontend/logo.h"
+#include "game/frame.h"
+#include "game/gameover.h"
+#include "game/state.h"
 
 SceneStep SceneTable[17] = {
-    nullptr,   // 0 game frame
+    RunGameFrame,  // 0 game frame
     nullptr,   // 1 title
     nullptr,   // 2 player select
     nullptr,   // 3
-    nullptr,   // 4 game over and continue
+    [] { RunGameOver(Players(CurPlayer).Pilot); },  // 4 game over and continue
     RunPause,  // 5 pause
     nullptr,   // 6 course select
     nullptr,   // 7 options

@@ -1,0 +1,22 @@
+// The three small pools: the player's shots, the enemy bullets and the effects (explosions,
+// items, captions), with their per-frame updates and the aiming helper they share.
+#pragma once
+#include "game/numeric.h"
+
+// First free slot of Shots, or -10 when all 51 are taken.
+Integer FindFreeShotSlot();
+// Moves every player shot, tests it against the enemies and the scenery, removes the ones that left.
+void UpdatePlayer();
+// One enemy bullet: its motion by pattern, then the ship and scenery tests. The slot is passed by
+// reference like every pool update, so a caller's loop continues from the value it leaves.
+void UpdateEnemyShot(Integer& slot);
+// One effect: explosions animate, items wobble and are picked up, captions rise.
+void UpdateEffect(Integer& slot);
+// Direction from (x1, y1) to (x2, y2) in degrees, 0 right and 90 down, in (-180, 180].
+double AngleTo(double x1, double y1, double x2, double y2);
+
+// Draws the bullets and the shots of the frame (mask-AND / image-XOR from the TOKU sheets).
+void DrawEnemyShots();
+void DrawShots();
+// Draws the effects in the order of EffectOrder; captions and multipliers are stretched.
+void DrawEffects();

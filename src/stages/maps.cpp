@@ -1,0 +1,183 @@
+#include "stages/maps.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "game/random.h"
+#include "game/state.h"
+#include "platform/files.h"
+#include "platform/pictures.h"
+#include "platform/screens.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "shell/main_loop.h"
+#include "stages/state.h"
+
+namespace {
+
+// What an area (or screen background) loads and where its layers start. Values not given stay at
+// the reset of step 2: columns 0, offsets 32 for layers 0 and 1, everything else 0.
+struct AreaSetup {
+  Integer Area;
+  const char* BackFile;
+  Integer BackSpeed;
+  Integer BackRow;
+  const char* FrontFile;  // nullptr: no front layer
+  Integer FrontRow;
+  Integer FrontCol;
+  Integer WallSource;  // first of the two wall source sheets (TOKU), 0 for none
+  bool WallsAfterMaps;
+  Integer WallOffset;  // LayerOffset(2)
+  Integer WallStep;    // LayerSpeed(2)
+  Integer BackOffset;  // LayerOffset(0)
+  bool DeadlyTerrain;
+};
+
+const AreaSetup AreaSetups[] = {
+    {1, "st1b.map", 3, 30, nullptr, 0, 0, 35, false, -500, 0, 32, false},
+    {2, "st2b.map", 1, 90, nullptr, 0, 0, 0, false, 0, 0, 32, false},
+    {3, "st3b.map", 1, 100, "st3a.map", 225, 15, 0, false, 0, 0, 32, true},
+    {4, "st4b.map", 1, 29, "st4a.map", 225, 0, 0, false, 0, 0, 32, true},
+    {5, "st5b.map", 16, 105, "st5a.map", 225, 0, 0, false, 0, 0, 32, false},
+    {6, "st9b.map", 16, 120, "st6a.map", 230, 0, 0, false, 0, 0, 32, false},
+    {7, "st7b.map", 1, 1, nullptr, 0, 0, 46, false, 0, 1, 0, false},
+    {8, "st8b.map", 16, 105, "st8a.map", 210, 0, 41, true, -500, 0, 32, false},
+    {9, "st9b.map", 16, 120, "st9a.map", 225, 0, 0, false, 0, 0, 32, true},
+    {10, "st10b.map", 16, 186, "st10a.map", 210, 15, 0, false, 0, 0, 32, false},
+    {12, "st5b.map", 16, 105, nullptr, 0, 0, 0, false, 0, 0, 32, false},
+    {13, "st4b.map", 1, 15, nullptr, 0, 0, 0, false, 0, 0, 32, false},
+    {14, "st3b.map", 12, 18, nullptr, 0, 0, 0, false, 0, 0, 32, false},
+    {15, "st2b.map", 1, 90, nullptr, 0, 0, 0, false, 0, 0, 32, false},
+};
+
+// The harder version. A wave patch gives step `Step` of the area's column of the wave table the
+// code RandomInt(Lo, Hi) (Lo = Hi for a fixed code); a marker patch writes `Marker` into the
+// front-map cells (Col..ColTo, Row).
+struct WavePatch {
+  Integer Area;
+  Integer Step;
+  Integer Lo, Hi;
+};
+
+struct MarkerPatch {
+  Integer Area;
+  Integer Col, ColTo;
+  Integer Row;
+  Integer Marker;
+};
+
+const WavePatch WavePatches[] = {
+    {1, 21, 51, 52}, {1, 26, 55, 56}, {1, 29, 51, 52}, {1, 36, 45, 45}, {1, 39, 32, 32},
+    {1, 40, 33, 33}, {1, 43, 33, 33}, {1, 46, 32, 32}, {1, 48, 9, 9},   {1, 50, 10, 10},
+    {1, 58, 5, 5},   {1, 75, 51, 52}, {1, 84, 51, 52}, {1, 92, 51, 52}, {1, 100, 45, 45},
+    {1, 115, 4, 4},  {1, 119, 5, 5},  {1, 123, 4, 4},  {1, 134, 4, 4},  {1, 140, 5, 5},
+    {1, 146, 4, 4},  {1, 152, 5, 5},  {1, 158, 5, 5},
+};
+
+const MarkerPatch MarkerPatches[] = {
+    {4, 2, 2, 200, 106}, {4, 10, 10, 195, 106}, {4, 6, 6, 190, 106},
+    {4, 0, 0, 180, 109}, {4, 3, 3, 141, 102},   {4, 11, 11, 141, 102},
+};
+
+const AreaSetup* FindSetup(Integer area) {
+  for (const AreaSetup& s : AreaSetups)
+    if (s.Area == area) return &s;
+  return nullptr;
+}
+
+// Reads a map file straight into a grid; a short file leaves the rest of the grid as it was.
+void LoadGrid(const char* name, MapGrid& grid) {
+  CheckDataFile(name);
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(DataFile(name), bytes, MapGrid::Size)) return;
+  std::memcpy(grid.Bytes, bytes.data(), bytes.size());
+}
+
+// The two 96 x 480 wall strips: for i = 0..10 the left and right 48 x 48 cells of the two source
+// sheets, one source per strip column.
+void BuildWallStrips(Integer first) {
+  for (Integer target = 33; target <= 34; ++target) {
+    CreateSurface(WallImage(target), 96, 480);
+    CreateSurface(WallMask(target), 96, 480, RGB(255, 255, 255));
+  }
+  for (Integer k = 0; k <= 1; ++k) {
+    const Surface& image = TOKU(first + k);
+    const Surface& mask = TOKUM(first + k);
+    for (int i = 0; i <= 10; ++i) {
+      for (Integer target = 33; target <= 34; ++target) {
+        const double sx = 48 * (target - 33);
+        BitBlt(WallImage(target), 48 * k, 48 * i, 48, 48, image, sx, 0, SRCCOPY);
+        BitBlt(WallMask(target), 48 * k, 48 * i, 48, 48, mask, sx, 0, SRCCOPY);
+      }
+    }
+  }
+}
+
+void PaintBackLayer() {
+  for (int r = 0; r <= 17; ++r)
+    for (int c = 0; c <= 14; ++c) {
+      const int v = BackMap(LayerCol(0) + c, LayerRow(0) + r);
+      BitBlt(MASTER(0), 32 * c, 32 * r, 32, 32, HAI(0), 32 * (v / 10), 32 * (v % 10), SRCCOPY);
+    }
+}
+
+// Marker cells are painted as they are: spawning happens only for rows that scroll in later.
+void PaintFrontLayer() {
+  FillBox(MASTER(2), 0, 0, 480, 480, RGB(255, 255, 255));
+  for (int r = 0; r <= 17; ++r)
+    for (int c = 0; c <= 14; ++c) {
+      const int v = FrontMap(LayerCol(1) + c, LayerRow(1) + r);
+      BitBlt(MASTER(1), 32 * c, 32 * r, 32, 32, HAI(1), 32 * (v / 10), 32 * (v % 10), SRCCOPY);
+      BitBlt(MASTER(2), 32 * c, 32 * r, 32, 32, HAI(2), 32 * (v / 10), 32 * (v % 10), SRCCOPY);
+    }
+}
+
+void ApplyHarderVersion(Integer area) {
+  for (const WavePatch& p : WavePatches)
+    if (p.Area == area) EnemyMap(area, p.Step) = static_cast<uint8_t>(RandomInt(p.Lo, p.Hi));
+  for (const MarkerPatch& p : MarkerPatches)
+    if (p.Area == area)
+      for (Integer c = p.Col; c <= p.ColTo; ++c) FrontMap(c, p.Row) = static_cast<uint8_t>(p.Marker);
+}
+
+}  // namespace
+
+void CheckDataFile(const std::string& relativeName) {
+  if (FileExists(DataFile(relativeName))) return;
+  PlaySoundEffect(3);
+  ShowMessageBox("エラ－", "ファイルがありません！終了します。");
+  throw ProgramExit{1};
+}
+
+void LoadStageMaps(Integer areaId) {
+  for (Integer i = 0; i <= 2; ++i) ClearSurface(MASTER(i));
+  LayerCol = {};
+  LayerRow = {};
+  LayerOffset = {};
+  LayerSpeed = {};
+  LayerOffset(0) = LayerOffset(1) = 32;
+  TerrainArea = 0;
+
+  if (const AreaSetup* s = FindSetup(areaId)) {
+    if (s->WallSource != 0 && !s->WallsAfterMaps) BuildWallStrips(s->WallSource);
+    LayerSpeed(0) = s->BackSpeed;
+    LayerRow(0) = s->BackRow;
+    LayerOffset(0) = s->BackOffset;
+    LayerOffset(2) = s->WallOffset;
+    LayerSpeed(2) = s->WallStep;
+    if (s->DeadlyTerrain) TerrainArea = -1;
+    LoadGrid(s->BackFile, BackMap);
+    PaintBackLayer();
+    if (s->FrontFile) {
+      LayerRow(1) = s->FrontRow;
+      LayerCol(1) = s->FrontCol;
+      LoadGrid(s->FrontFile, FrontMap);
+      PaintFrontLayer();
+    }
+    if (s->WallSource != 0 && s->WallsAfterMaps) BuildWallStrips(s->WallSource);
+  }
+
+  LoadGrid("enemy.map", EnemyMap);
+  if (MapLevel == 2) ApplyHarderVersion(areaId);
+}

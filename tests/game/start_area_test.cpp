@@ -1,0 +1,119 @@
+// The runner's --start-area: a new game in the chosen area, with the chosen pilot and difficulty.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core_test.h"
+#include "game/area_start.h"
+#include "shell/startup.h"
+#include "stages/state.h"
+
+namespace {
+
+int Shell(const std::string& command) {
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+using AreaStart = CoreTest;
+
+TEST_F(AreaStart, RunnerStartsTheAreaWithThePilotAndDifficulty) {
+  std::string cmd = std::string(VELTRA_EXE) + " --headless --frames 30 --data " + Folder +
+                    " --start-area 4 --pilot 3 --difficulty 1 --dump " + Folder + "/state.json --log " + Folder +
+                    "/events.log 2>/dev/null";
+  ASSERT_EQ(Shell(cmd), 0) << cmd;
+  std::ifstream in(Folder + "/state.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string dump = text.str();
+  for (const char* field : {"\"SceneNo\":0,", "\"AreaId\":4,", "\"CourseSlot\":1,", "\"CurPlayer\":3,",
+                            "\"Difficulty\":1,", "\"PlayState\":0,", "\"Lives\":3,", "\"SparePoints\":2,",
+                            "\"AreaOrder\":[0,4,3,5,6,7,8]", "\"Rank\":2,"})
+    EXPECT_NE(dump.find(field), std::string::npos) << field;
+  std::ifstream log(Folder + "/events.log");
+  std::stringstream events;
+  events << log.rdbuf();
+  EXPECT_NE(events.str().find("event=music n=4"), std::string::npos);
+  EXPECT_EQ(events.str().find("event=scene to=15"), std::string::npos);  // no logo first
+}
+
+TEST_F(AreaStart, RunnerRefusesValuesOutsideTheirRanges) {
+  for (const char* args : {"--start-area 0", "--start-area 11", "--pilot 5", "--pilot 0", "--difficulty 5",
+                           "--difficulty -1", "--start-area"})
+    EXPECT_EQ(Shell(std::string(VELTRA_EXE) + " --headless " + args + " >/dev/null 2>&1"), 2) << args;
+}
+
+TEST_F(AreaStart, EachAreaTakesSlotOneOfACourseThatHoldsIt) {
+  struct Case {
+    int Area;
+    std::vector<int> Order;  // slots 1..6
+  };
+  const Case cases[] = {{3, {3, 4, 5, 6, 7, 8}}, {6, {6, 4, 5, 3, 7, 8}}, {1, {1, 6, 5, 2, 7, 9}},
+                        {2, {2, 6, 1, 5, 7, 9}}, {7, {7, 4, 5, 6, 7, 8}}, {10, {10, 2, 3, 4, 7, 10}}};
+  StartUp();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Area);
+    StartGameAtArea(static_cast<Integer>(c.Area), 2, 0);
+    std::vector<int> order;
+    for (int j = 1; j <= 6; ++j) order.push_back(AreaOrder(j));
+    EXPECT_EQ(order, c.Order);
+    EXPECT_EQ(AreaId, c.Area);
+    EXPECT_EQ(Rank, 1);  // EXPERT, slot 1
+    EXPECT_EQ(MapLevel, 1);
+    EXPECT_EQ(PlayerFx(0), c.Area == 6 || c.Area == 10 ? 1 : 0);  // the long flame of the fast areas
+  }
+}
+
+TEST_F(AreaStart, RankAndMapLevelFollowDifficultyAndSlot) {
+  struct Case {
+    int Difficulty, Slot, Practice;
+    int Rank, MapLevel;
+  };
+  const Case cases[] = {
+      {0, 1, 0, 1, 1}, {0, 2, 0, 1, 2}, {0, 3, 0, 0, 2}, {1, 1, 0, 2, 1}, {1, 2, 0, 1, 1}, {1, 3, 0, 1, 2},
+      {1, 4, 0, 0, 2}, {2, 2, 0, 2, 1}, {3, 4, 0, 1, 1}, {3, 5, 0, 0, 1}, {4, 5, 0, 2, 1}, {0, 3, 1, 1, 2},
+      {2, 3, 1, 1, 1},
+  };
+  StartUp();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "difficulty " << c.Difficulty << " slot " << c.Slot);
+    Difficulty = static_cast<Integer>(c.Difficulty);
+    CourseSlot = static_cast<Integer>(c.Slot);
+    PracticeMode = static_cast<Integer>(c.Practice);
+    for (Integer j = 1; j <= 6; ++j) AreaOrder(j) = 2;
+    Rank = 2;  // what an earlier area left; the easiest level keeps it
+    StartArea();
+    EXPECT_EQ(Rank, c.Rank);
+    EXPECT_EQ(MapLevel, c.MapLevel);
+  }
+}
+
+TEST_F(AreaStart, AnAreaStartsWithEmptyPoolsAndAFreshShip) {
+  StartGame(2, 4, 2);
+  Run("1 z\n", 40);
+  for (ShotRec& s : Shots) s.InUse = 1;
+  for (EffectRec& e : Effects) e.InUse = 1;
+  EnemyOrder(0) = 7;
+  ChargeCount = 9;
+  WorkInt(10) = 3;
+  StartArea();
+  for (const ShotRec& s : Shots) EXPECT_EQ(s.InUse, 0);
+  for (const EffectRec& e : Effects) EXPECT_EQ(e.InUse, 0);
+  for (const EnemyShotRec& b : EnemyShots) EXPECT_EQ(b.InUse, 0);
+  for (const EnemyRec& e : Enemies) EXPECT_EQ(e.InUse, 0);
+  EXPECT_EQ(EnemyOrder(0), 0);
+  EXPECT_EQ(ChargeCount, 0);
+  EXPECT_EQ(WorkInt(10), 0);
+  EXPECT_EQ(WorkDbl(10), 6);
+  EXPECT_EQ(PlayerInvulnerable, -1);
+  EXPECT_EQ(PilotFace, 99);
+  EXPECT_EQ(ShownFace, 99);
+  EXPECT_EQ(WeaponRate(0), 1);  // the laser of the edit record
+  EXPECT_EQ(WeaponRate(2), 18);
+  EXPECT_EQ(WeaponCooldown(1), 22);
+  EXPECT_EQ(PlayerFx(1), 1);
+}
+
+}  // namespace
