@@ -7,6 +7,11 @@
 
 long OutOfSheetDraws = 0;
 
+void Touch(Surface& s) {
+  static uint64_t writes = 0;
+  s.Version = ++writes;  // unique across surfaces, so a copied surface never looks unchanged
+}
+
 namespace {
 
 int Px(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -41,9 +46,13 @@ void CreateSurface(Surface& s, int width, int height, uint32_t background) {
   s.Height = height;
   s.Background = background;
   s.Pixels.assign(static_cast<size_t>(width) * height, background);
+  Touch(s);
 }
 
-void ClearSurface(Surface& s) { std::fill(s.Pixels.begin(), s.Pixels.end(), s.Background); }
+void ClearSurface(Surface& s) {
+  std::fill(s.Pixels.begin(), s.Pixels.end(), s.Background);
+  Touch(s);
+}
 
 uint32_t GetPixel(const Surface& s, double x, double y) {
   int px = Px(x), py = Px(y);
@@ -55,6 +64,7 @@ void SetPixel(Surface& s, double x, double y, uint32_t colour) {
   int px = Px(x), py = Px(y);
   if (px < 0 || py < 0 || px >= s.Width || py >= s.Height) return;
   s.Pixels[static_cast<size_t>(py) * s.Width + px] = colour;
+  Touch(s);
 }
 
 void BitBlt(Surface& dest, double x, double y, double w, double h, const Surface& src, double sx, double sy,
@@ -69,6 +79,7 @@ void BitBlt(Surface& dest, double x, double y, double w, double h, const Surface
   clip(dx, csx, cw, dest.Width, src.Width);
   clip(dy, csy, ch, dest.Height, src.Height);
   if (cw <= 0 || ch <= 0) return;
+  Touch(dest);
   switch (rop) {
     case SRCCOPY: CopyRows<SRCCOPY>(dest, dx, dy, cw, ch, src, csx, csy); break;
     case SRCAND: CopyRows<SRCAND>(dest, dx, dy, cw, ch, src, csx, csy); break;
@@ -82,6 +93,7 @@ void StretchBlt(Surface& dest, double x, double y, double w, double h, const Sur
   int dx = Px(x), dy = Px(y), dw = Px(w), dh = Px(h);
   int isx = Px(sx), isy = Px(sy), isw = Px(sw), ish = Px(sh);
   if (dw == 0 || dh == 0 || isw == 0 || ish == 0) return;
+  Touch(dest);
   // A negative extent mirrors: the rectangle runs the other way from its corner.
   bool mirrorX = (dw < 0) != (isw < 0), mirrorY = (dh < 0) != (ish < 0);
   if (dw < 0) { dx += dw + 1; dw = -dw; }
@@ -106,6 +118,7 @@ void StretchBlt(Surface& dest, double x, double y, double w, double h, const Sur
 }
 
 void DrawLine(Surface& s, double x1, double y1, double x2, double y2, uint32_t colour) {
+  Touch(s);
   int ax = Px(x1), ay = Px(y1), bx = Px(x2), by = Px(y2);
   int ddx = std::abs(bx - ax), ddy = -std::abs(by - ay);
   int stepX = ax < bx ? 1 : -1, stepY = ay < by ? 1 : -1;
@@ -127,6 +140,7 @@ void DrawLine(Surface& s, double x1, double y1, double x2, double y2, uint32_t c
 }
 
 void FillBox(Surface& s, double x1, double y1, double x2, double y2, uint32_t colour) {
+  Touch(s);
   int left = std::max(0, std::min(Px(x1), Px(x2))), right = std::min(s.Width - 1, std::max(Px(x1), Px(x2)));
   int top = std::max(0, std::min(Px(y1), Px(y2))), bottom = std::min(s.Height - 1, std::max(Px(y1), Px(y2)));
   for (int y = top; y <= bottom; ++y)

@@ -11,7 +11,12 @@ struct Surface {
   int Height = 0;
   std::vector<uint32_t> Pixels;
   uint32_t Background = 0;  // colour that ClearSurface fills with
+  uint64_t Version = 0;     // changes with every drawing call on the surface
 };
+
+// Marks a surface as drawn on; every drawing call does it, so the window shows a picture only
+// when it changed.
+void Touch(Surface& s);
 
 constexpr uint32_t CLR_INVALID = 0xFFFFFFFFu;
 

@@ -46,8 +46,8 @@ SDL_Texture* PictureTexture = nullptr;
 SDL_Texture* MessageTexture = nullptr;
 
 // What the window shows now, to present only when something changed.
-std::vector<uint32_t> ShownPicture;
-std::vector<uint32_t> ShownMessage;
+uint64_t ShownPicture = 0;
+uint64_t ShownMessage = 0;
 bool ShownMessageVisible = false;
 bool WindowEvents = true;
 bool PresentSoon = false;
@@ -181,19 +181,19 @@ void Present(bool force) {
   force |= PresentSoon;
   PresentSoon = false;
   if (!force && now - LastPresent < PresentEveryMs) return;
-  bool pictureChanged = ShownPicture != MSCREEN.Pixels;
-  bool messageChanged = MeswiVisible != ShownMessageVisible || (MeswiVisible && ShownMessage != MESWI.Pixels);
+  bool pictureChanged = ShownPicture != MSCREEN.Version;
+  bool messageChanged = MeswiVisible != ShownMessageVisible || (MeswiVisible && ShownMessage != MESWI.Version);
   if (!force && !pictureChanged && !messageChanged && !WindowEvents && !UiActive()) return;
   LastPresent = now;
   WindowEvents = false;
   if (pictureChanged) {
-    ShownPicture = MSCREEN.Pixels;
+    ShownPicture = MSCREEN.Version;
     Upload(PictureTexture, MSCREEN);
   }
   if (messageChanged) {
     ShownMessageVisible = MeswiVisible;
     if (MeswiVisible) {
-      ShownMessage = MESWI.Pixels;
+      ShownMessage = MESWI.Version;
       Upload(MessageTexture, MESWI);
     }
   }
@@ -349,8 +349,7 @@ void StopPlatform() {
     Window = nullptr;
     Renderer = nullptr;
   }
-  ShownPicture.clear();
-  ShownMessage.clear();
+  ShownPicture = ShownMessage = 0;
   SDL_ShowCursor(SDL_ENABLE);
   SDL_Quit();
 }
@@ -374,7 +373,7 @@ void WaitMs(Long ms) {
     Long waited = ClockMs() - start;
     if (waited > ms) return;
     // Short sleeps keep the window answering without spinning the processor.
-    SleepMs(std::min<Long>(ms - waited + 1, 4));
+    SleepMs(std::min<Long>(ms - waited + 1, 10));
   }
 }
 

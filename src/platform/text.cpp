@@ -67,6 +67,7 @@ const RenderedText& Render(const std::string& text, int size, int colour, int it
 
 void PrintText(Surface& surface, const std::string& text, int size, int colour, double x, double y, int italic) {
   const RenderedText& r = Render(text, size, colour & 15, italic);
+  Touch(surface);
   int left = Nearest(x), top = Nearest(y);
   for (int row = 0; row < r.Height; ++row) {
     int dy = top + row;
