@@ -128,3 +128,26 @@ TEST(Window, OpensWithTitleSizeAndAPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every area played for a while by a ship that weaves and fires, with each pilot's weapons: no
+// draw may take its cell from outside its sheet.
+TEST(Areas, PlayedAreasDrawOnlyCellsInsideTheirSheets) {
+  std::string dir = MakeTempFolder("areas");
+  std::ofstream(dir + "/input.txt") << "40 z\n120 z left\n200 z up right\n280 z\n320\n330 z down\n420 z right\n"
+                                       "500 z left up\n560\n";
+  for (int area = 1; area <= 10; ++area) {
+    int pilot = 1 + area % 3;
+    std::string dump = dir + "/area" + std::to_string(area) + ".json";
+    std::string cmd = Exe() + " --headless --frames 600 --seed " + std::to_string(area) + " --start-area " +
+                      std::to_string(area) + " --pilot " + std::to_string(pilot) + " --data " + VELTRA_TEST_DATA +
+                      " --input " + dir + "/input.txt --dump " + dump + " 2>/dev/null";
+    ASSERT_EQ(Shell(cmd), 0) << cmd;
+    std::string state = ReadAll(dump);
+    EXPECT_NE(state.find("\"OutOfSheetDraws\":0"), std::string::npos) << "area " << area;
+    EXPECT_NE(state.find("\"AreaId\":" + std::to_string(area)), std::string::npos) << "area " << area;
+  }
+}
+
+}  // namespace
