@@ -7,25 +7,8 @@
 #include "platform/runner.h"
 #include "stages/state.h"
 
-namespace {
-std::vector<int> LoggedNumbers(const std::string& path, const std::string& event) {
-  std::vector<int> numbers;
-  std::ifstream in(path);
-  std::string line;
-  const std::string key = "event=" + event + " n=";
-  while (std::getline(in, line)) {
-    const size_t at = line.find(key);
-    if (at != std::string::npos) numbers.push_back(std::stoi(line.substr(at + key.size())));
-  }
-  return numbers;
-}
-}  // namespace
-
 void EnemyTest::SetUp() {
-  GameTest::SetUp();
-  Folder = MakeTempFolder("enemies");
-  LogPath = Folder + "/events.log";
-  ASSERT_TRUE(OpenEventLog(LogPath));
+  LoggedTest::SetUp();
   SeedRandom(7);
   PlayerHitLeft = 13;
   PlayerHitTop = 3;
@@ -39,11 +22,6 @@ void EnemyTest::SetUp() {
   Rank = 1;
   for (int i = 0; i <= 30; ++i) EnemyOrder(i) = static_cast<Integer>(i);
 }
-
-void EnemyTest::TearDown() { CloseEventLog(); }
-
-std::vector<int> EnemyTest::Sounds() const { return LoggedNumbers(LogPath, "sound"); }
-std::vector<int> EnemyTest::Music() const { return LoggedNumbers(LogPath, "music"); }
 
 EnemyRec& EnemyTest::PutEnemy(int slot, int kind, double x, double y) {
   EnemyRec& e = Enemies(slot);

@@ -7,18 +7,9 @@
 #include "common/game_test.h"
 #include "enemies/state.h"
 
-class EnemyTest : public GameTest {
+class EnemyTest : public LoggedTest {
  protected:
-  std::string Folder;
-  std::string LogPath;
-
   void SetUp() override;
-  void TearDown() override;
-
-  // Sound effects played since the test began, in order.
-  std::vector<int> Sounds() const;
-  // Music numbers selected since the test began, in order.
-  std::vector<int> Music() const;
   // A live enemy in `slot` at (x, y) with a 32 x 32 cell and the usual 5-pixel insets.
   EnemyRec& PutEnemy(int slot, int kind, double x, double y);
   // Fills every enemy slot with a live enemy.

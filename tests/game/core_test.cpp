@@ -11,16 +11,13 @@
 #include "shell/startup.h"
 
 void CoreTest::SetUp() {
-  GameTest::SetUp();
-  Folder = MakeTempFolder("game");
+  LoggedTest::SetUp();
   const char* maps[] = {"st1b", "st2b", "st3b", "st3a", "st4b", "st4a", "st5b", "st5a", "st6a",
                         "st7b", "st8b", "st8a", "st9b", "st9a", "st10b", "st10a", "enemy"};
   for (const char* map : maps) std::ofstream(Folder + "/" + map + ".map", std::ios::binary) << std::string(65536, '\0');
   std::error_code ignored;
   std::filesystem::create_directory_symlink(std::string(VELTRA_TEST_DATA) + "/pic", Folder + "/pic", ignored);
   SetDataFolder(Folder);
-  LogPath = Folder + "/events.log";
-  ASSERT_TRUE(OpenEventLog(LogPath));
   SeedRandom(11);
   SetGameStartValues();
   for (Integer i = 0; i <= 30; ++i) EnemyOrder(i) = EffectOrder(i) = i;
@@ -28,25 +25,6 @@ void CoreTest::SetUp() {
   Difficulty = 2;
   Options(20) = 3;
 }
-
-void CoreTest::TearDown() { CloseEventLog(); }
-
-namespace {
-std::vector<int> LoggedNumbers(const std::string& path, const std::string& event) {
-  std::vector<int> numbers;
-  std::ifstream in(path);
-  std::string line;
-  const std::string key = "event=" + event + " n=";
-  while (std::getline(in, line)) {
-    size_t at = line.find(key);
-    if (at != std::string::npos) numbers.push_back(std::stoi(line.substr(at + key.size())));
-  }
-  return numbers;
-}
-}  // namespace
-
-std::vector<int> CoreTest::Sounds() const { return LoggedNumbers(LogPath, "sound"); }
-std::vector<int> CoreTest::Music() const { return LoggedNumbers(LogPath, "music"); }
 
 int CoreTest::CountSound(int n) const {
   int count = 0;
@@ -58,15 +36,6 @@ void CoreTest::StartGame(int area, int pilot, int difficulty) {
   StartUp();
   SeedRandom(11);
   StartGameAtArea(static_cast<Integer>(area), static_cast<Integer>(pilot), static_cast<Integer>(difficulty));
-}
-
-void CoreTest::Run(const std::string& script, int passes) {
-  std::vector<ScriptStep> steps;
-  std::string error;
-  ASSERT_TRUE(ParseInputScript(script, steps, error)) << error;
-  for (ScriptStep& step : steps) step.AtTick += Tick;
-  SetInputScript(steps);
-  for (int i = 0; i < passes; ++i) RunOnePass();
 }
 
 EnemyRec& CoreTest::PutEnemy(int slot, double x, double y, int hitPoints) {

@@ -9,35 +9,25 @@
 #include "enemies/state.h"
 #include "game/state.h"
 
-class CoreTest : public GameTest {
+class CoreTest : public LoggedTest {
  protected:
-  std::string Folder;
-  std::string LogPath;
-
   void SetUp() override;
-  void TearDown() override;
 
-  // Sound effects played since the test began, in order.
-  std::vector<int> Sounds() const;
   int CountSound(int n) const;
   // The start-up sequence, then a new game in `area` with player record `pilot`.
   void StartGame(int area = 2, int pilot = 1, int difficulty = 2);
-  // Music numbers selected since the test began, in order.
-  std::vector<int> Music() const;
-  // Passes of the main loop with a script whose ticks count from the next pass (1).
-  void Run(const std::string& script, int passes);
   // Passes with nothing held until `done` holds; false when it never did.
   template <typename Done>
   bool RunUntil(Done done, int limit = 1000) {
-    Run("", 0);
+    RunPasses("", 0);
     for (int i = 0; i < limit; ++i) {
       if (done()) return true;
-      Run("", 1);
+      RunPasses("", 1);
     }
     return done();
   }
   // Lets go of everything, then presses `key` for one pass and lets go again.
-  void Press(const char* key) { Run(std::string("1\n2 ") + key + "\n3\n", 3); }
+  void Press(const char* key) { RunPasses(std::string("1\n2 ") + key + "\n3\n", 3); }
   // A live enemy with a 32 x 32 cell and 5-pixel insets.
   EnemyRec& PutEnemy(int slot, double x, double y, int hitPoints = 1);
   // Live slots of a pool by kind.

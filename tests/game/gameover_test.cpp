@@ -102,7 +102,7 @@ TEST_F(GameOver, TwoContinuesUseUpANewGamesCredits) {
 }
 
 TEST_F(GameOver, FireHeldFromTheGameOverWaitDoesNotChoose) {
-  Run("1 z\n", 8);
+  RunPasses("1 z\n", 8);
   EXPECT_EQ(SceneNo, 4);
   EXPECT_EQ(WorkDbl(0), 7);
 }

@@ -54,15 +54,15 @@ TEST_F(Ship, AreaStartsWithAFlyInAndABriefInvulnerability) {
   EXPECT_EQ(PlayerY, 487);
   EXPECT_EQ(AreaFrame, -150);
   EXPECT_EQ(Music(), std::vector<int>{2});
-  Run("", 5);
+  RunPasses("", 5);
   EXPECT_EQ(PlayerInvulnerable, -1);
   EXPECT_EQ(PlayerY, 457);
-  Run("", 1);
+  RunPasses("", 1);
   EXPECT_EQ(PlayerInvulnerable, 0);
-  Run("", 8);
+  RunPasses("", 8);
   EXPECT_EQ(PlayState, 9);
   EXPECT_EQ(PlayerY, 403);
-  Run("", 1);
+  RunPasses("", 1);
   EXPECT_EQ(PlayState, 0);
   EXPECT_EQ(PlayerY, 400);
   EXPECT_EQ(PilotFace, 0);
@@ -72,7 +72,7 @@ TEST_F(Ship, AreaStartsWithAFlyInAndABriefInvulnerability) {
 
 TEST_F(Ship, ALostShipFallsSpinningThenTheNextRisesWithInvulnerability) {
   StartGame(2, 1, 2);
-  Run("", 20);
+  RunPasses("", 20);
   KillPlayer();
   EXPECT_EQ(PilotFace, 1);
   std::vector<int> tilts;
@@ -89,7 +89,7 @@ TEST_F(Ship, ALostShipFallsSpinningThenTheNextRisesWithInvulnerability) {
   EXPECT_GT(PlayerY, 500);
   EXPECT_EQ(PlayState, 2);
   EXPECT_EQ(Lives, 3);
-  Run("", 1);
+  RunPasses("", 1);
   EXPECT_EQ(PlayState, 1);
   EXPECT_EQ(Lives, 2);
   EXPECT_EQ(PlayerX, 234);
@@ -104,7 +104,7 @@ TEST_F(Ship, ALostShipFallsSpinningThenTheNextRisesWithInvulnerability) {
 
 TEST_F(Ship, GameOverLeadsToTheContinueScreenAndTheSlotRestartsWithScoreZero) {
   StartGame(2, 1, 2);
-  Run("", 20);
+  RunPasses("", 20);
   Lives = 0;
   Score = 1230;
   PowerLevel = 2;
@@ -112,10 +112,10 @@ TEST_F(Ship, GameOverLeadsToTheContinueScreenAndTheSlotRestartsWithScoreZero) {
   EXPECT_EQ(PilotFace, 3);
   ASSERT_TRUE(RunUntil([] { return PlayState == 3; }));
   EXPECT_EQ(Music().back(), 0);
-  Run("1 z\n", 5);  // fire is not seen in the first 10 frames of the wait
+  RunPasses("1 z\n", 5);  // fire is not seen in the first 10 frames of the wait
   EXPECT_EQ(SceneNo, 0);
   EXPECT_EQ(PlayState, 3);
-  Run("1 z\n", 8);
+  RunPasses("1 z\n", 8);
   EXPECT_EQ(SceneNo, 4);
   ASSERT_TRUE(RunUntil([] { return WorkDbl(0) == 7; }, 5));
   EXPECT_EQ(Music().back(), 13);
@@ -133,19 +133,19 @@ TEST_F(Ship, GameOverLeadsToTheContinueScreenAndTheSlotRestartsWithScoreZero) {
   EXPECT_EQ(PlayState, 9);
   EXPECT_EQ(PlayerY, 487);
   EXPECT_EQ(Music().back(), 2);
-  Run("", 20);
+  RunPasses("", 20);
   EXPECT_EQ(PlayState, 0);
 }
 
 TEST_F(Ship, AClearedAreaIsLeftAndTheBonusPaidOnce) {
   StartGame(2, 1, 2);
-  Run("", 20);
+  RunPasses("", 20);
   PlayState = 10;
-  Run("", 1);
+  RunPasses("", 1);
   EXPECT_EQ(PlayState, 11);
   EXPECT_EQ(PlayerInvulnerable, -1);
   EXPECT_EQ(PilotFace, 20);
-  Run("", 3);
+  RunPasses("", 3);
   EXPECT_GT(PlayerY, 400);  // it dips first
   ASSERT_TRUE(RunUntil([] { return PlayState == 20; }));
   EXPECT_EQ(PlayerY, -100);

@@ -92,7 +92,7 @@ TEST_F(AreaStart, RankAndMapLevelFollowDifficultyAndSlot) {
 
 TEST_F(AreaStart, AnAreaStartsWithEmptyPoolsAndAFreshShip) {
   StartGame(2, 4, 2);
-  Run("1 z\n", 40);
+  RunPasses("1 z\n", 40);
   for (ShotRec& s : Shots) s.InUse = 1;
   for (EffectRec& e : Effects) e.InUse = 1;
   EnemyOrder(0) = 7;

@@ -1,9 +1,6 @@
 // Text and the screen transitions, drawn on the real surfaces of a headless run.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "common/game_test.h"
 #include "platform/pictures.h"
 #include "platform/runner.h"
@@ -33,7 +30,7 @@ Bounds LitPixels(const Surface& s, uint32_t colour) {
   return b;
 }
 
-using Drawing = GameTest;
+using Drawing = LoggedTest;
 
 TEST_F(Drawing, PrintTextDrawsBoldTextOfTheGivenHeightAtItsTopLeft) {
   PrintText(DISPLAY, "PAUSE", 50, 15, 150, 200, 1);
@@ -117,19 +114,13 @@ TEST_F(Drawing, LineWipesDrawTheirGrid) {
 }
 
 TEST_F(Drawing, ShakeEndsWithThePictureInPlaceAndItsSound) {
-  std::string log = MakeTempFolder("shake") + "/events.log";
-  ASSERT_TRUE(OpenEventLog(log));
   FillBox(DISPLAY, 0, 0, 479, 479, 0xFF0000);
   Long start = ClockMs();
   ScreenWipe(15);
-  CloseEventLog();
   EXPECT_GE(ClockMs() - start, 20 * 50);
   EXPECT_EQ(MeswiTop, 300);
   EXPECT_EQ(LitPixels(MSCREEN, 0xFF0000).Count, 480 * 480);
-  std::ifstream in(log);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("event=sound n=3"), std::string::npos);
+  EXPECT_EQ(Sounds(), std::vector<int>{3});
 }
 
 TEST_F(Drawing, AMissingPictureDrawsNothing) {

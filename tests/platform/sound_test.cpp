@@ -2,9 +2,6 @@
 // the event log of a headless run (which has no audio device).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "common/game_test.h"
 #include "game/state.h"
 #include "platform/runner.h"
@@ -12,22 +9,13 @@
 
 namespace {
 
-class Sound : public GameTest {
+class Sound : public LoggedTest {
  protected:
-  std::string LogPath;
-  void SetUp() override {
-    GameTest::SetUp();
-    LogPath = MakeTempFolder("sound") + "/events.log";
-    ASSERT_TRUE(OpenEventLog(LogPath));
-  }
   // The events logged since the last call.
   std::string Events() {
-    CloseEventLog();
-    std::ifstream in(LogPath);
-    std::stringstream text;
-    text << in.rdbuf();
-    OpenEventLog(LogPath);
-    return text.str();
+    std::string text = LogText();
+    OpenEventLog(LogPath);  // starts the log afresh
+    return text;
   }
 };
 

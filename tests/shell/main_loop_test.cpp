@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "common/game_test.h"
 #include "game/state.h"
 #include "platform/files.h"
@@ -15,44 +12,18 @@
 
 namespace {
 
-class MainLoop : public GameTest {
+class MainLoop : public LoggedTest {
  protected:
-  std::string Folder;
-  std::string LogPath;
-
   void SetUp() override {
-    GameTest::SetUp();
-    Folder = MakeTempFolder("loop");
+    LoggedTest::SetUp();
     SetDataFolder(Folder);
-    LogPath = Folder + "/events.log";
-    ASSERT_TRUE(OpenEventLog(LogPath));
     StartUp();
-  }
-  void TearDown() override { CloseEventLog(); }
-
-  // Runs passes of the main loop with scripted input whose ticks count from the next pass (0);
-  // true when the program ended.
-  bool Run(const std::string& script, int passes) {
-    std::vector<ScriptStep> steps;
-    std::string error;
-    EXPECT_TRUE(ParseInputScript(script, steps, error)) << error;
-    for (ScriptStep& step : steps) step.AtTick += Tick + 1;
-    SetInputScript(steps);
-    try {
-      for (int i = 0; i < passes; ++i) RunOnePass();
-    } catch (const ProgramExit&) {
-      return true;
-    }
-    return false;
   }
 
   int Count(const std::string& text) {
-    std::ifstream in(LogPath);
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string s = all.str();
+    std::string log = LogText();
     int n = 0;
-    for (size_t at = s.find(text); at != std::string::npos; at = s.find(text, at + 1)) ++n;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
     return n;
   }
 };
@@ -71,7 +42,7 @@ TEST_F(MainLoop, PauseTradesNeedALifeAndRoomToGrow) {
     PowerLevel = c.Power;
     Shield = c.Shield;
     int sounds = Count("event=sound n=8");
-    Run(std::string("0 ") + c.Keys + "\n3\n", 5);
+    RunPasses(std::string("0 ") + c.Keys + "\n3\n", 5);
     EXPECT_EQ(Lives, c.LivesAfter) << c.Keys << " with " << c.Lives << " lives";
     EXPECT_EQ(PowerLevel, c.PowerAfter) << c.Keys;
     EXPECT_EQ(Shield, c.ShieldAfter) << c.Keys;
@@ -84,12 +55,12 @@ TEST_F(MainLoop, EachTradePressCostsOneLife) {
   SceneNo = 5;
   Lives = 3;
   PowerLevel = 0;
-  Run("0 p w\n4\n", 8);
+  RunPasses("0 p w\n4\n", 8);
   EXPECT_EQ(Lives, 2);
   EXPECT_EQ(PowerLevel, 3);
   EXPECT_EQ(PlayStats(2), 1);
   Shield = 0;
-  Run("0 s h\n3\n5 s h\n7\n", 8);  // the second press finds the shield full
+  RunPasses("0 s h\n3\n5 s h\n7\n", 8);  // the second press finds the shield full
   EXPECT_EQ(Lives, 1);
   EXPECT_EQ(Shield, 5);
   EXPECT_EQ(PlayStats(3), 1);
@@ -99,10 +70,12 @@ TEST_F(MainLoop, EachTradePressCostsOneLife) {
 TEST_F(MainLoop, PauseResumesOnAFreshPressAndTheGameDoesNotSeeItAgain) {
   SceneNo = 5;
   ButtonPrev(11) = 1;  // the press that paused is still held
-  Run("0 shift\n", 3);
+  RunPasses("0 shift\n", 3);
   EXPECT_EQ(SceneNo, 5);
+  SceneStep game = SceneTable[0];
   SceneTable[0] = nullptr;  // the game frame is not part of this test
-  Run("0\n1 shift\n", 3);
+  RunPasses("1\n2 shift\n", 3);
+  SceneTable[0] = game;
   EXPECT_EQ(SceneNo, 0);
   EXPECT_EQ(ButtonPrev(11), 1);
 }
@@ -110,10 +83,10 @@ TEST_F(MainLoop, PauseResumesOnAFreshPressAndTheGameDoesNotSeeItAgain) {
 TEST_F(MainLoop, HoldingF2SwitchesTheScreenModeOnce) {
   SceneNo = 3;  // no screen: only the common tail runs
   Integer mode = Options(16);
-  Run("0 f2\n", 20);
+  RunPasses("0 f2\n", 20);
   EXPECT_EQ(Options(16), 1 - mode);
   EXPECT_EQ(Count("event=display mode=full"), 1);
-  Run("0\n1 f2\n3\n", 5);
+  RunPasses("1\n2 f2\n3\n", 5);
   EXPECT_EQ(Options(16), mode);
 }
 
@@ -121,7 +94,7 @@ TEST_F(MainLoop, F1ResetsToTheTitle) {
   SceneNo = 3;
   WorkDbl(0) = 7;
   SoundMute = 20;
-  Run("0 f1\n", 3);
+  RunPasses("0 f1\n", 3);
   EXPECT_EQ(SceneNo, 1);
   EXPECT_EQ(WorkDbl(0), 0);
   EXPECT_EQ(SoundMute, 0);
@@ -141,8 +114,8 @@ TEST_F(MainLoop, EscapeSavesTheSettingsAndEnds) {
   SceneNo = 3;
   Difficulty = 1;
   FrameMs = 45;
-  EXPECT_TRUE(Run("2 esc\n", 10));
-  EXPECT_EQ(Tick, 4);  // held from the third pass, seen by its pump, acted on at the end of the fourth
+  EXPECT_TRUE(RunPasses("2 esc\n", 10));
+  EXPECT_EQ(Tick, 3);  // held from the second pass, seen by its pump, acted on at the end of the third
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(ReadFileBytes(SaveFile("data.dat"), bytes, 1000));
   ASSERT_EQ(bytes.size(), 42u);
@@ -153,7 +126,7 @@ TEST_F(MainLoop, EscapeSavesTheSettingsAndEnds) {
 TEST_F(MainLoop, AnUnknownSceneStillCountsFramesAndPaces) {
   SceneNo = 3;
   FrameCounter = 254;
-  Run("", 3);
+  RunPasses("", 3);
   EXPECT_EQ(FrameCounter, 1);
   EXPECT_EQ(SceneNo, 3);
 }
