@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "game/numeric.h"
 
@@ -26,13 +27,21 @@ inline uint32_t Combine(uint32_t d, uint32_t s, RasterOp rop) {
   return s;
 }
 
+// A copy within one surface reads every source pixel before it is written over: rows run
+// bottom-up when the picture moves down, and pixels right to left when it moves right.
 template <RasterOp Op>
 void CopyRows(Surface& dest, int dx, int dy, int w, int h, const Surface& src, int sx, int sy) {
-  for (int row = 0; row < h; ++row) {
+  bool same = &dest == &src;
+  bool upward = same && dy > sy;
+  bool leftward = same && dy == sy && dx > sx;
+  for (int n = 0; n < h; ++n) {
+    int row = upward ? h - 1 - n : n;
     uint32_t* d = &dest.Pixels[static_cast<size_t>(dy + row) * dest.Width + dx];
     const uint32_t* s = &src.Pixels[static_cast<size_t>(sy + row) * src.Width + sx];
     if constexpr (Op == SRCCOPY) {
-      std::copy(s, s + w, d);
+      std::memmove(d, s, sizeof(uint32_t) * w);
+    } else if (leftward) {
+      for (int i = w - 1; i >= 0; --i) d[i] = Combine(d[i], s[i], Op);
     } else {
       for (int i = 0; i < w; ++i) d[i] = Combine(d[i], s[i], Op);
     }

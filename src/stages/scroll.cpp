@@ -398,14 +398,12 @@ void CopyTile(Surface& canvas, const Surface& sheet, Integer v, Integer c, Integ
   BitBlt(canvas, 32 * c, y, 32, 32, sheet, 32 * (v / 10), 32 * (v % 10), SRCCOPY);
 }
 
-// Moves a canvas's picture one tile down (or up), band by band so that no band is overwritten
-// before it has moved.
+// Moves a canvas's picture one tile down (or up).
 void ShiftCanvas(Surface& canvas, bool down) {
-  if (down) {
-    for (int band = 14; band >= 0; --band) BitBlt(canvas, 0, 32 * band + 32, 480, 32, canvas, 0, 32 * band, SRCCOPY);
-  } else {
-    for (int band = 0; band <= 14; ++band) BitBlt(canvas, 0, 32 * band, 480, 32, canvas, 0, 32 * band + 32, SRCCOPY);
-  }
+  if (down)
+    BitBlt(canvas, 0, 32, 480, 480, canvas, 0, 0, SRCCOPY);
+  else
+    BitBlt(canvas, 0, 0, 480, 480, canvas, 0, 32, SRCCOPY);
 }
 
 void ScrollLayer(Integer area, Integer i) {

@@ -132,3 +132,25 @@ TEST(Shapes, LinesBoxesAndPixelReads) {
 }
 
 }  // namespace
+
+namespace {
+
+// Copies within one surface, in every direction, match the same copy from a separate source.
+TEST(Clipping, CopiesWithinOneSurfaceReadBeforeTheyWrite) {
+  struct Case {
+    int Dx, Dy;
+  };
+  for (RasterOp op : {SRCCOPY, SRCINVERT}) {
+    for (Case c : {Case{0, 2}, Case{0, -2}, Case{2, 0}, Case{-2, 0}, Case{1, 1}, Case{-1, -1}}) {
+      Surface s = Filled(8, 8, 0);
+      for (size_t i = 0; i < s.Pixels.size(); ++i) s.Pixels[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+      Surface expected = s;
+      const Surface before = s;
+      BitBlt(expected, 2 + c.Dx, 2 + c.Dy, 4, 4, before, 2, 2, op);
+      BitBlt(s, 2 + c.Dx, 2 + c.Dy, 4, 4, s, 2, 2, op);
+      EXPECT_EQ(s.Pixels, expected.Pixels) << "op " << op << " by " << c.Dx << "," << c.Dy;
+    }
+  }
+}
+
+}  // namespace

@@ -594,8 +594,10 @@ def floor(x, y):
 
 def control_center_tiles():
     BACK[50] = tile(floor)
-    c = tile(floor)
-    spot(c, 16, 16, 5, lambda x, y, d: "#302000" if d > 0.8 else "#ffe070" if d < 0.4 else "#e0a020")
+    c = tile(floor)  # a dim guide light set into the panel
+    for y in range(13, 19):
+        for x in range(6, 26):
+            c.set(x, y, FLOOR[0] if y in (13, 18) or x in (6, 25) else "#1e6a78" if (x // 3) % 2 else "#2a8a9a")
     BACK[51] = c
     BACK[52] = tile(lambda x, y: floor(x, y) if x < 3 or y < 3 or x > 28 or y > 28 else
                     (FLOOR[0] if (x + y) % 4 < 2 else FLOOR[3]))
@@ -824,8 +826,9 @@ def barrier_accent(x, y, d, col):
     return None
 
 
-# Area 9: the control center's steel walls, hazard-striped where they face the corridor.
-WALL = RAMPS["steel"]
+# Area 9: the control center's armoured walls, warm against the cold blue floor and
+# hazard-striped where they face the corridor.
+WALL = ["#1c0e08", "#5a3018", "#8a5030", "#b87848", "#e8b080"]
 
 
 def wall_fill(x, y):
@@ -836,7 +839,7 @@ def wall_fill(x, y):
     if (x, y) in ((5, 5), (26, 5), (5, 26), (26, 26)):
         return WALL[4]
     if 9 <= x <= 22 and 9 <= y <= 22:
-        return WALL[1] if x in (9, 22) or y in (9, 22) else "#56627a"
+        return WALL[1] if x in (9, 22) or y in (9, 22) else "#9a6038"
     return WALL[2]
 
 
