@@ -7,74 +7,17 @@ Writes one PNG per family (several pages for big families) into OUT_DIR.
 """
 
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import png  # noqa: E402
 from pixelkit import FONT  # noqa: E402
 
 DARK = (24, 24, 32)
 LIGHT = (214, 214, 204)
 PAGE_W = 1800
 PAGE_MAX_H = 2400
-
-
-def read_png(path):
-    """8-bit RGB or RGBA, non-interlaced (what rsvg-convert writes). Returns w, h, rows of RGBA."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("not a PNG: " + path)
-    pos, idat, w = 8, b"", 0
-    while pos < len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + n]
-        if kind == b"IHDR":
-            w, h, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if depth != 8 or ctype not in (2, 6) or interlace:
-                raise ValueError("unsupported PNG format: " + path)
-            bpp = 4 if ctype == 6 else 3
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + n
-    raw = zlib.decompress(idat)
-    stride = w * bpp
-    rows, prev, i = [], bytearray(stride), 0
-    for _ in range(h):
-        ft = raw[i]
-        line = bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - bpp] if x >= bpp else 0
-            b = prev[x]
-            c = prev[x - bpp] if x >= bpp else 0
-            if ft == 1:
-                line[x] = (line[x] + a) & 255
-            elif ft == 2:
-                line[x] = (line[x] + b) & 255
-            elif ft == 3:
-                line[x] = (line[x] + ((a + b) >> 1)) & 255
-            elif ft == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        prev = line
-        if bpp == 3:
-            rows.append([(line[k], line[k + 1], line[k + 2], 255) for k in range(0, stride, 3)])
-        else:
-            rows.append([tuple(line[k:k + 4]) for k in range(0, stride, 4)])
-    return w, h, rows
-
-
-def write_png(path, w, h, pix):
-    raw = b"".join(b"\x00" + bytes(pix[y * w * 3:(y + 1) * w * 3]) for y in range(h))
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
 
 
 class Page:
@@ -151,7 +94,8 @@ def layout(entries, pic_dir):
         path = os.path.join(pic_dir, "%s_%d.png" % (fam.lower(), idx))
         rows, note = None, ""
         if os.path.exists(path):
-            pw, ph, rows = read_png(path)
+            pic = png.read(path)
+            pw, ph, rows = pic.w, pic.h, pic.px
             if (pw, ph) != (w, h):
                 note = " WRONG SIZE %dX%d" % (pw, ph)
         else:
@@ -196,7 +140,7 @@ def main():
                 draw_picture(page, x, y + 20, e, rows, s, DARK)
                 draw_picture(page, x + w * s + 12, y + 20, e, rows, s, LIGHT)
             name = "%s%s.png" % (fam.lower(), "" if len(pages) == 1 else "_%d" % (n + 1))
-            write_png(os.path.join(out_dir, name), PAGE_W, height, page.pix)
+            png.write_rgb(os.path.join(out_dir, name), PAGE_W, height, page.pix)
             print(os.path.join(out_dir, name))
 
 

@@ -72,18 +72,23 @@ def read(path):
     return Picture(w, h, rows)
 
 
-def write(path, pic):
-    raw = bytearray()
-    for row in pic.px:
-        raw.append(0)
-        for r, g, b, _ in row:
-            raw += bytes((r, g, b))
+def write_rgb(path, w, h, rgb):
+    """Writes w x h pixels given as one bytes-like run of r, g, b values, row by row."""
+    raw = b"".join(b"\x00" + bytes(rgb[y * w * 3:(y + 1) * w * 3]) for y in range(h))
 
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
 
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", pic.w, pic.h, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(bytes(raw), 6)))
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
         f.write(chunk(b"IEND", b""))
+
+
+def write(path, pic):
+    rgb = bytearray()
+    for row in pic.px:
+        for r, g, b, _ in row:
+            rgb += bytes((r, g, b))
+    write_rgb(path, pic.w, pic.h, rgb)
