@@ -6,6 +6,11 @@ in four steps per material with the light from the top left, and outlined in dar
 A sheet is written as an SVG of whole-pixel rectangles, one path per colour.
 """
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
+import pixelkit  # noqa: E402
 
 OUTLINE = (12, 10, 20)
 
@@ -93,19 +98,8 @@ def mask_capsule(x0, y0, x1, y1, width, w, h):
 
 # ---------------------------------------------------------------------------------------------
 
-class Canvas:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[None] * w for _ in range(h)]
-
-    def get(self, x, y):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            return self.px[y][x]
-        return None
-
-    def set(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
+class Canvas(pixelkit.Canvas):
+    """The house canvas with the shaded fills the enemies are made of."""
 
     def _pillow(self, mask, r):
         """Shade index per pixel from a rounded height field built on the distance to the
