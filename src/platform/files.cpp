@@ -77,11 +77,15 @@ void SetDataFolder(const std::string& folder) {
   while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
 }
 
+// The data folder is "d" beside the program; an installed game keeps it in share/veltra beside
+// the folder the program is installed in.
 const std::string& DataFolder() {
   if (Folder.empty()) {
-    char* base = SDL_GetBasePath();  // ends with a slash
-    Folder = std::string(base ? base : "./") + "d";
-    SDL_free(base);
+    char* found = SDL_GetBasePath();  // ends with a slash
+    const std::string base = found ? found : "./";
+    SDL_free(found);
+    const std::string installed = base + "../share/veltra";
+    Folder = !IsFolder(base + "d") && IsFolder(installed) ? installed : base + "d";
   }
   return Folder;
 }

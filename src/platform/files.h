@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+// An empty folder means the default: "d" beside the program, or share/veltra of an installed game.
 void SetDataFolder(const std::string& folder);
 const std::string& DataFolder();
 // Full path of a content file in the data folder.

@@ -286,13 +286,7 @@ bool StartPlatform(const PlatformSetup& setup) {
   Headless = setup.Headless;
   VirtualClock = 0;
   LastTimer = 0;
-  std::string folder = setup.DataFolder;
-  if (folder.empty()) {
-    char* base = SDL_GetBasePath();
-    folder = std::string(base ? base : "./") + "d";
-    SDL_free(base);
-  }
-  SetDataFolder(folder);
+  SetDataFolder(setup.DataFolder);  // empty: the folder beside the program
   if (TTF_Init() != 0) std::fprintf(stderr, "veltra: text unavailable: %s\n", TTF_GetError());
   if (Headless) {
     SDL_Init(0);
