@@ -48,7 +48,7 @@ TEST_F(Hud, ShieldPictureAlternatesEveryOtherFrame) {
 }
 
 TEST_F(Hud, ChargeGaugeAppearsFromTheSixthFrameAndTurnsFullAtTheMaximum) {
-  if (TOKU(7).Pixels.empty()) GTEST_SKIP() << "pictures not built";
+  ASSERT_FALSE(TOKU(7).Pixels.empty()) << "pictures not built";
   struct Case {
     int Count;
     bool Shown;
@@ -172,7 +172,7 @@ TEST_F(Hud, AWhiteFlashFillsTheFrameForItsFrames) {
 }
 
 TEST_F(Hud, TheWholeHudDrawsInsideItsSheets) {
-  if (TOKU(37).Pixels.empty()) GTEST_SKIP() << "pictures not built";
+  ASSERT_FALSE(TOKU(37).Pixels.empty()) << "pictures not built";
   Shield = 1;
   PowerLevel = 3;
   PlayerFx(0) = 1;

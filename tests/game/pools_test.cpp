@@ -269,7 +269,7 @@ TEST_F(Pools, CaptionRisesAndGrowsAboutItsCentre) {
 }
 
 TEST_F(Pools, EveryShotKindDrawsInsideItsSheet) {
-  if (TOKU(18).Pixels.empty()) GTEST_SKIP() << "pictures not built";
+  ASSERT_FALSE(TOKU(18).Pixels.empty()) << "pictures not built";
   PutShipInPlay(200, 300);
   for (Integer power = 0; power <= 3; ++power) {
     PowerLevel = power;

@@ -69,8 +69,8 @@ TEST(Runner, BenchPrintsFrameCostFigures) {
 
 // The window under a virtual X server: its title, its client size and a picture that is not black.
 TEST(Window, OpensWithTitleSizeAndAPicture) {
-  if (Shell("command -v Xvfb >/dev/null && command -v xwd >/dev/null && command -v xwininfo >/dev/null") != 0)
-    GTEST_SKIP() << "Xvfb, xwd or xwininfo missing";
+  ASSERT_EQ(Shell("command -v Xvfb >/dev/null && command -v xwd >/dev/null && command -v xwininfo >/dev/null"), 0)
+      << "Xvfb, xwd or xwininfo missing: scripts/deps.sh installs them";
   std::string dir = MakeTempFolder("window");
   std::string display = ":" + std::to_string(70 + getpid() % 200);
   pid_t server = fork();
