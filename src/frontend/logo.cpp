@@ -41,7 +41,7 @@ void RunLogo() {
   }
   if (phase == 3) {
     WorkDbl(0) = 0;
-    SceneNo = 1;
+    SceneNo = SceneTitle;
     WorkInt(1) = 0;
     ShipsY() = 0;
     LogoY() = 0;

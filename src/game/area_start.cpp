@@ -108,5 +108,5 @@ void StartGameAtArea(Integer area, Integer pilot, Integer difficulty) {
   PlayerX = PlayerY = PlayerDirX = PlayerDirY = 0;
   SetRunnerCourse(area);
   StartArea();
-  SceneNo = 0;
+  SceneNo = SceneGame;
 }

@@ -35,7 +35,7 @@ void RunGameFrame() {
     if (EnemyShots(slot).InUse != 0) UpdateEnemyShot(slot);
   for (Integer slot = 0; slot <= 30; ++slot)
     if (Effects(slot).InUse != 0) UpdateEffect(slot);
-  if (SceneNo == 0 || SceneNo == 5) RenderFrame(0);
+  if (SceneNo == SceneGame || SceneNo == ScenePause) RenderFrame(0);
   if (WorkDbl(6) == 0) AreaFrame = static_cast<Integer>(std::min(AreaFrame + 1, 9999));
   if (SoundMute > 0) SoundMute = static_cast<Integer>(SoundMute - 1);
 }

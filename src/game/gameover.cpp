@@ -162,14 +162,14 @@ void Continue() {
   PowerLevel = MenuSel(1) == 2 ? 3 : 0;
   Shield = MenuSel(1) == 3 ? 5 : 0;
   StartArea();
-  SceneNo = 0;
+  SceneNo = SceneGame;
 }
 
 void End() {
   ScreenWipe(0);
   SelectMusic(0);
   ClearScreens();
-  SceneNo = 1;
+  SceneNo = SceneTitle;
   WorkDbl(0) = 0;
 }
 

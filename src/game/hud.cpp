@@ -97,5 +97,5 @@ void DrawHud() {
   DrawTitleCard();
   DrawAreaClear();
   if (PlayState == 3) Shadowed("GAME OVER", 70, 4, 35, 195, 12, 30, 190);
-  if (SceneNo == 5) Shadowed("PAUSE", 50, 0, 155, 205, 15, 150, 200, 1);
+  if (SceneNo == ScenePause) Shadowed("PAUSE", 50, 0, 155, 205, 15, 150, 200, 1);
 }

@@ -32,7 +32,7 @@ void Play() {
   if (Button(11) == 1 && ButtonPrev(11) == 0) {
     ButtonPrev(11) = 1;
     PlaySoundEffect(8);
-    SceneNo = 5;
+    SceneNo = ScenePause;
   }
   ButtonPrev(10) = Button(10);
   ButtonPrev(11) = Button(11);
@@ -60,7 +60,7 @@ void GameOverWait() {
     EnterRanking();
     for (Integer b : {10, 8, 2, 4, 6}) Button(b) = 0;
     WorkDbl(0) = 0;
-    SceneNo = 4;
+    SceneNo = SceneGameOver;
   }
 }
 
@@ -99,7 +99,7 @@ void ClearWait() {
   if (CourseSlot == 6) {
     UpdateClearRecord();
     ScreenWipe(0);
-    SceneNo = 12;
+    SceneNo = SceneEnding;
     WorkDbl(0) = 0;
     return;
   }
@@ -109,10 +109,10 @@ void ClearWait() {
   if (CourseSlot == 6 && Difficulty >= 3) EnterRanking();
   ScreenWipe(0);
   if (CourseSlot == 6) {
-    SceneNo = 11;
+    SceneNo = SceneFinalStory;
     WorkDbl = {};
   } else if (PracticeMode == 1) {
-    SceneNo = 1;
+    SceneNo = SceneTitle;
     WorkDbl = {};
   } else {
     StartArea();

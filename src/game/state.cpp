@@ -76,7 +76,7 @@ void SetGameStartValues() {
 }
 
 void ResetGameState() {
-  SceneNo = 0;
+  SceneNo = SceneGame;
   FrameCounter = 0;
   FrameMs = 0;
   WorkDbl = {};

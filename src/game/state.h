@@ -7,7 +7,24 @@
 
 class StateDump;
 
-// Main loop.
+// Main loop. SceneNo selects the screen of the scene table; the numbers are the saved meaning
+// of each screen, so they are named here once.
+enum SceneId : Integer {
+  SceneGame = 0,
+  SceneTitle = 1,
+  ScenePlayerSelect = 2,
+  SceneGameOver = 4,
+  ScenePause = 5,
+  SceneCourseSelect = 6,
+  SceneOptions = 7,
+  SceneAreaSelect = 9,
+  ScenePrologue = 10,
+  SceneFinalStory = 11,
+  SceneEnding = 12,
+  SceneCredits = 13,
+  SceneLogo = 15,
+  SceneInfo = 16,
+};
 extern Integer SceneNo;
 extern Integer FrameCounter;  // 0..255, +1 every pass
 extern Integer FrameMs;       // target length of one pass in ms

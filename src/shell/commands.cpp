@@ -173,7 +173,7 @@ void ResetToTitle() {
   ClearSurface(DISPLAY);
   ClearSurface(MSCREEN);
   ClearSurface(MESWI);
-  SceneNo = 1;
+  SceneNo = SceneTitle;
   WorkDbl(0) = 0;
   SoundMute = 0;
 }

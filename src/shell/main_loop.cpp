@@ -63,7 +63,7 @@ void RunPause() {
   PollInput();
   if (Button(11) == 1 && ButtonPrev(11) == 0) {
     ButtonPrev(11) = 1;
-    SceneNo = 0;
+    SceneNo = SceneGame;
   }
   // The trades are tested even in the pass that resumes.
   for (const PauseTrade& trade : PauseTrades) {

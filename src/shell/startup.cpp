@@ -39,7 +39,7 @@ void StartUp() {
   RefreshMenus();
   SetDisplayMode(Options(16));
   WorkDbl(0) = 0;
-  SceneNo = 15;
+  SceneNo = SceneLogo;
 }
 
 void DumpAllState(StateDump& dump) {
