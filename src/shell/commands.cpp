@@ -6,6 +6,7 @@
 #include "game/state.h"
 #include "persist/files.h"
 #include "platform/input.h"
+#include "platform/menu_bar.h"
 #include "platform/runner.h"
 #include "platform/screens.h"
 #include "platform/sound.h"
