@@ -142,10 +142,9 @@ void DrawEditPage(double dy, bool cursor) {
   // The rows already fixed keep their choice marked.
   for (int row = 0; row < EditRow(); ++row) {
     const int c = Players(4).*LoadoutFields[row] - 1;
-    DrawBox(DISPLAY, CellX(c) + 1, CellY(row) + 1, CellX(c) + 68, CellY(row) + 68, PaletteColour(14));
+    DrawMenuBox(DISPLAY, CellX(c) + 2, CellY(row) + 2, CellX(c) + 67, CellY(row) + 67, 14);
   }
-  DrawBox(DISPLAY, CellX(EditColumn()), CellY(EditRow()), CellX(EditColumn()) + 69, CellY(EditRow()) + 69,
-          PaletteColour(12));
+  DrawMenuBox(DISPLAY, CellX(EditColumn()), CellY(EditRow()), CellX(EditColumn()) + 69, CellY(EditRow()) + 69, 12);
 }
 
 void Show() { BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY); }
@@ -156,8 +155,14 @@ void SlideToward(double& offset, double target) {
   if (offset > target) offset = std::max(offset - SlideStep, target);
 }
 
-void DrawShipPages() {
+// The page's ground: black with a dark blue grid that stays while the pages slide.
+void ClearPage() {
   ClearSurface(DISPLAY);
+  DrawMenuGrid(DISPLAY, 1);
+}
+
+void DrawShipPages() {
+  ClearPage();
   DrawShipHeading(0);
   DrawShipPage(Page(), SlideX(), 0);
   if (SlideX() != 0) DrawShipPage(LeavingPage, SlideX() + (SlideX() > 0 ? -PageWidth : PageWidth), 0);
@@ -207,7 +212,7 @@ void RunShipPage() {
 
 // The ship page and the EDIT MODE page one above the other, the edit page at `SlideY`.
 void DrawBothPages() {
-  ClearSurface(DISPLAY);
+  ClearPage();
   DrawShipHeading(SlideY() - PageWidth);
   // Going back, the selection pair holds the edit cell: the page is the edit record's pilot.
   DrawShipPage(WorkDbl(0) == SlideToEdit ? Page() : Players(4).Pilot, 0, SlideY() - PageWidth);
@@ -238,7 +243,7 @@ void RunEditPage() {
   PollInput();
   if (MoveWithin(EditColumn(), PressedMove(ButtonLeft, ButtonRight), 0, 3)) PlaySoundEffect(9);
   const bool back = FreshPress(ButtonUp);
-  ClearSurface(DISPLAY);
+  ClearPage();
   DrawEditPage(0, true);
   Show();
   if (back) {

@@ -28,10 +28,22 @@ void DrawPanelLabel(Surface& picture, Surface& mask, const std::string& text, co
   PrintTextMask(mask, text, style.Size, x, y, style.Italic);
 }
 
+void DrawMenuBox(Surface& surface, double x1, double y1, double x2, double y2, int colour) {
+  DrawBox(surface, x1, y1, x2, y2, PaletteColour(colour));
+  DrawBox(surface, x1 - 1, y1 - 1, x2 + 1, y2 + 1, PaletteColour(colour));
+}
+
+void DrawMenuGrid(Surface& surface, int colour) {
+  for (int v = 10; v <= 460; v += 30) {
+    DrawLine(surface, v, 5, v, 470, PaletteColour(colour));
+    DrawLine(surface, 5, v, 470, v, PaletteColour(colour));
+  }
+}
+
 void ConfirmMenuChoice(double x1, double y1, double x2, double y2, int flashes, int topColour) {
   PlaySoundEffect(10);
   for (int i = 0; i < flashes; ++i) {
-    DrawBox(MSCREEN, x1, y1, x2, y2, PaletteColour(RandomInt(9, topColour)));
+    DrawMenuBox(MSCREEN, x1, y1, x2, y2, RandomInt(9, topColour));
     WaitMs(10);
   }
 }

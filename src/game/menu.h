@@ -47,8 +47,14 @@ void DrawLabel(Surface& surface, const std::string& text, const TextStyle& style
 void DrawPanelLabel(Surface& picture, Surface& mask, const std::string& text, const TextStyle& style, double x,
                     double y);
 
-// The confirmation of a choice: effect 10, then the box (x1, y1)-(x2, y2) flashes `flashes` times
-// in random colours 9..`topColour`, 10 ms each, on the visible picture.
+// A menu's cursor box (x1, y1)-(x2, y2), two pixels wide: the box and the one just outside it, so
+// it stands out against the framed pictures it surrounds.
+void DrawMenuBox(Surface& surface, double x1, double y1, double x2, double y2, int colour);
+// The dark grid behind the menu screens, in palette colour `colour`.
+void DrawMenuGrid(Surface& surface, int colour);
+
+// The confirmation of a choice: effect 10, then the cursor box (x1, y1)-(x2, y2) flashes
+// `flashes` times in random colours 9..`topColour`, 10 ms each, on the visible picture.
 void ConfirmMenuChoice(double x1, double y1, double x2, double y2, int flashes = 51, int topColour = 15);
 
 // The 32 x 32 ship `ship` (1..4), level, as a menu cursor.

@@ -13,6 +13,7 @@
 #include "platform/system.h"
 #include "platform/wipe.h"
 #include "shell/main_loop.h"
+#include "shell/run_options.h"
 #include "stages/state.h"
 
 namespace {
@@ -181,6 +182,7 @@ void ResetToTitle() {
 
 void QuitProgram() {
   CloseMidi();
+  RestorePlayerSettings();
   SaveSaveFile(1);
   EndProgram();
 }

@@ -43,15 +43,12 @@ constexpr TextStyle CourseLabel{.Size = 30, .Colour = 15, .Shadow = 8, .Dx = 3, 
 // The dark red grid under both screens.
 void DrawGrid() {
   ClearSurface(DISPLAY);
-  for (int v = 10; v <= 460; v += 30) {
-    DrawLine(DISPLAY, v, 5, v, 470, PaletteColour(4));
-    DrawLine(DISPLAY, 5, v, 470, v, PaletteColour(4));
-  }
+  DrawMenuGrid(DISPLAY, 4);
 }
 
 void Show() { BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY); }
 
-void DrawCursorBox(double x1, double y1, double x2, double y2) { DrawBox(MSCREEN, x1, y1, x2, y2, PaletteColour(12)); }
+void DrawCursorBox(double x1, double y1, double x2, double y2) { DrawMenuBox(MSCREEN, x1, y1, x2, y2, 12); }
 
 // Both screens leave for the prologue.
 void LeaveForPrologue() {
