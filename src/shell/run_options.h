@@ -20,6 +20,10 @@ struct RunOptionsRec {
   long Pilot = 1;        // the player record flown from --start-area (1..3 the pilots, 4 the edit record)
   long StartDifficulty = 2;
   bool Stress = false;   // keep the four pools full before every measured step
+  struct SpawnRequest {
+    long AtTick, Kind, Member;
+  };
+  std::vector<SpawnRequest> Spawns;  // enemies put into play at a tick, before its scene step
 };
 extern RunOptionsRec RunOptions;
 
