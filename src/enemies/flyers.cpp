@@ -92,9 +92,7 @@ void StartSideDiverRow(EnemyRec& e, Integer, Integer) { e.Work(6) = static_cast<
 
 void StartSideDiver(EnemyRec& e, Integer, Integer) { e.Work(6) = static_cast<Integer>(17 - 3 * Rank); }
 
-// ---- Side carriers (kind 5 becomes 12 at birth).
-void StartSideCarrierPair(EnemyRec& e, Integer, Integer) { e.Work(8) = 1; }
-
+// ---- Side carriers (kind 5 becomes 12 at birth with the same values).
 void StartSideCarrier(EnemyRec& e, Integer, Integer) {
   e.Work(1) = static_cast<Integer>(2 * Rank + 7);
   e.Work(5) = 10;
@@ -697,7 +695,7 @@ constexpr KindRow FlyerKinds[] = {
     {1, 1, StartArcFlyer, RunArcFlyer},
     {2, 3, StartZigzag, RunZigzag},
     {4, 4, StartSideDiverRow, nullptr},  // lives as 9
-    {5, 5, StartSideCarrierPair, nullptr},  // lives as 12
+    {5, 5, StartSideCarrier, nullptr},  // lives as 12
     {6, 8, StartDiver, RunDiver},
     {9, 11, StartSideDiver, RunSideDiver},
     {12, 13, StartSideCarrier, RunSideCarrier},
