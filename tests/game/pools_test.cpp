@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core_test.h"
+#include "game/geometry.h"
 #include "game/pools.h"
 #include "game/render.h"
 #include "game/weapons.h"
