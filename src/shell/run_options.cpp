@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/area_start.h"
+#include "stages/timeline.h"
 #include "game/state.h"
 #include "game/stress.h"
 #include "platform/dump.h"
@@ -85,6 +85,9 @@ const char* UsageText() {
          "                       3 WILD GREEN, 4 the edit record (weapons of type 4); default 1\n"
          "  --difficulty D       with --start-area: 0 EXPERT, 1 HARD, 2 NORMAL, 3 EASY, 4 BEGINNER;\n"
          "                       default 2\n"
+         "  --area-frame F       with --start-area: start at frame F (-149..9999) of the area's clock, so\n"
+         "                       F's waves and events come on the first frame; the ship still flies in,\n"
+         "                       the scenery is brought up to F, the skipped frames' enemies are not there\n"
          "  --bench N            run N ticks unpaced and print the frame-cost figures\n"
          "  --stress             with --start-area and --bench: keep all four pools full and the ship\n"
          "                       unhurt, to measure the heaviest game frame\n"
@@ -144,6 +147,10 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
     } else if (arg == "--difficulty") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 0, 4, o.StartDifficulty)) return error = "--difficulty needs a number from 0 to 4", false;
+    } else if (arg == "--area-frame") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, AreaStartFrame + 1, 9999, o.AreaFrameStart))
+        return error = "--area-frame needs a frame from -149 to 9999", false;
     } else if (arg == "--stress") {
       o.Stress = true;
     } else if (arg == "--data") {
@@ -205,7 +212,8 @@ void MeasureSceneStep(void (*step)()) {
   if (StartAreaPending) {
     StartAreaPending = false;
     StartGameAtArea(static_cast<Integer>(RunOptions.StartAreaId), static_cast<Integer>(RunOptions.Pilot),
-                    static_cast<Integer>(RunOptions.StartDifficulty));
+                    static_cast<Integer>(RunOptions.StartDifficulty),
+                    static_cast<Integer>(RunOptions.AreaFrameStart));
   }
   if (RunOptions.Stress) FillPoolsForStress();
   if (RunOptions.Bench <= 0) {
