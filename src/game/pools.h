@@ -12,6 +12,8 @@ void UpdatePlayer();
 void UpdateEnemyShot(Integer& slot);
 // One effect: explosions animate, items wobble and are picked up, captions rise.
 void UpdateEffect(Integer& slot);
+// Cells in a row of every explosion sheet (TOKU 3, 4 and 9): a flash, the fireball, the smoke.
+constexpr Integer ExplosionCells = 9;
 // Direction from (x1, y1) to (x2, y2) in degrees, 0 right and 90 down, in (-180, 180].
 double AngleTo(double x1, double y1, double x2, double y2);
 
