@@ -54,7 +54,7 @@ def debris(c, seed, count, reach, hot):
     cx = cy = SIZE / 2
     for i in range(count):
         a = 2 * math.pi * i / count + rnd.uniform(-0.3, 0.3)
-        d = reach * rnd.uniform(0.75, 1.05)
+        d = reach * rnd.uniform(0.6, 1.05)
         x, y = cx + d * math.cos(a), cy + d * math.sin(a)
         k = rnd.choice((2.2, 2.8, 3.4))
         pts = transform([(-k, -k * 0.7), (k, -k * 0.4), (k * 0.6, k * 0.8), (-k * 0.8, k * 0.6)],
@@ -64,7 +64,7 @@ def debris(c, seed, count, reach, hot):
                 c.set(int(x - s * math.cos(a)), int(y - s * math.sin(a)), EMBER[2 if s < 4 else 4])
         plate = Canvas(SIZE, SIZE)
         for px, py in raster_poly(pts, SIZE, SIZE):
-            plate.set(px, py, METAL[2] if (px - x) + (py - y) > -1 else METAL[3])
+            plate.set(px, py, METAL[1] if (px - x) + (py - y) > -1 else METAL[3])
         plate.outline(METAL[0])
         c.blit(plate, 0, 0)
     return c
