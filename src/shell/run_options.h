@@ -36,5 +36,6 @@ bool ApplyRunOptions(std::string& error);
 void EndOfTick();
 // Runs the scene step, timing it when benchmarking.
 void MeasureSceneStep(void (*step)());
-// At the end of the run: the dump and the benchmark report.
-void FinishRun();
+// At the end of the run: the dump, the benchmark report and the log closed; false when an output
+// could not be written.
+bool FinishRun();
