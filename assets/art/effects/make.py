@@ -1,11 +1,12 @@
-"""Explosions and shards (TOKU): hot, short fireballs that burn out into smoke."""
+"""Explosions (TOKU): hot, short fireballs that burn out into smoke. (The shards of boss 230's
+shell, TOKU 25, are cut from its picture by the enemies group.)"""
 
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from pixelkit import FIRE, RAMPS, SMOKE, Canvas, Noise, Sheet, dither_pick, raster_poly, write_svg  # noqa: E402
+from pixelkit import FIRE, SMOKE, Canvas, Noise, Sheet, dither_pick, raster_poly, write_svg  # noqa: E402
 
 BLUE_FIRE = ["#ffffff", "#e0f8ff", "#9ae0ff", "#ffe070", "#ff9a1c", "#d04010", "#6a1008", "#2a0604"]
 
@@ -80,32 +81,6 @@ def flash(frame):
     return c
 
 
-def shard(side, hot):
-    """Half of boss 230's armour shell: 48 x 96, broken along a jagged seam."""
-    c = Canvas(48, 96)
-    seam = [(40, 0), (44, 14), (36, 26), (46, 40), (38, 55), (45, 70), (35, 84), (42, 96)]
-    outer = [(10, 4), (26, 0)] + seam + [(20, 96), (6, 82), (2, 48), (4, 20)]
-    if side == 1:
-        outer = [(47 - x, y) for x, y in outer]
-    plate = RAMPS["gunmetal"] if not hot else ["#200800", "#803010", "#d06018", "#ffa040", "#fff0b0"]
-    pix = set(raster_poly(outer, 48, 96))
-    for x, y in pix:
-        inside = all((x + dx, y + dy) in pix for dx, dy in ((2, 0), (-2, 0), (0, 2), (0, -2)))
-        band = (y // 12) % 2
-        c.set(x, y, plate[2 + band] if inside else plate[1])
-    # rivets and a glowing crack along the seam
-    for y in range(6, 96, 12):
-        for x in range(8, 40, 14):
-            xx = x if side == 0 else 47 - x
-            if (xx, y) in pix:
-                c.set(xx, y, plate[4])
-    for x, y in pix:
-        if any((x + dx, y) not in pix for dx in ((3,) if side == 0 else (-3,))):
-            c.set(x, y, "#ffd23a" if hot else "#ff6a20")
-    c.outline(plate[0])
-    return c
-
-
 def main(outdir):
     sets = (
         ("toku_4", 5, 21, FIRE[:7], 1, None),
@@ -124,11 +99,6 @@ def main(outdir):
     for f in range(1, 5):
         sheet.put(f, 0, flash(f))
     write_svg(outdir, "toku_29", sheet.canvas)
-    sheet = Sheet(48, 96, 2, 2)
-    for row in range(2):
-        for col in range(2):
-            sheet.put(col, row, shard(col, row == 1))
-    write_svg(outdir, "toku_25", sheet.canvas)
 
 
 if __name__ == "__main__":
