@@ -46,7 +46,8 @@ SHOU = {
     "half_width": 28.5, "jaw_width": 18.0, "jaw_y": 26.0, "chin_y": 41.0, "chin_width": 3.5,
     "eye": {"w": 15.5, "h": 11.5, "gap": 14.5, "y": 5.0, "iris": ("#2a1006", "#8a3a10", "#f0a040"),
             "lash_width": 2.5, "slant": 1.2, "lid_in": 0.8, "flick": 1.5, "iris_w": 0.3},
-    "brow": {"thick": 2.8, "y": 10.5, "length": 1.15},
+    "brow": {"thick": 2.8, "y": 9.5, "length": 1.15, "halo": "#ffe2cc"},
+    "vein_at": (20, -44),
     "mouth": {"y": 29.0, "w": 10.0},
     "hair": ("#180808", "#4a2a26", "#2a1414", "#8a5048", "#c08878"),   # line, base, shade, light, shine
     "tint": ("#ffd8b0", "#e86040", "#6a1010"),
@@ -85,8 +86,8 @@ def shou_costume(f):
 
 
 SHOU_BANGS = [(-33, 6, 0), (-36, -14), (-33, -36), (-20, -50), (2, -55), (22, -51), (34, -38), (36, -16),
-              (34, 8, 0), (28, -12), (21, -2, 0), (15, -19), (7, -4, 0), (1, -19), (-7, -2, 0), (-13, -18),
-              (-21, -5, 0), (-27, -17)]
+              (34, 8, 0), (28, -12), (22, -5, 0), (15, -21), (7, -9, 0), (1, -21), (-7, -8, 0), (-13, -20),
+              (-21, -7, 0), (-27, -17)]
 
 
 def shou_front(f):
@@ -148,7 +149,7 @@ STACIA = {
     "half_width": 27.0, "jaw_width": 16.5, "jaw_y": 25.0, "chin_y": 39.5, "chin_width": 3.0,
     "eye": {"w": 17.5, "h": 15.5, "gap": 14.5, "y": 6.5, "iris": ("#0a246a", "#2a6ad8", "#90e0ff"),
             "lash_width": 2.9, "slant": 0.0, "lid_out": 0.6, "flick": 3.2, "flick_drop": 0.2, "iris_w": 0.33},
-    "brow": {"thick": 1.7, "y": 12.5, "length": 1.05, "colour": "#a86a20"},
+    "brow": {"thick": 1.8, "y": 12.5, "length": 1.05, "colour": "#8a5010"},
     "mouth": {"y": 28.5, "w": 8.0, "soft": True},
     "hair": ("#6a3a0a", "#f8d468", "#d49a34", "#fff0a8", "#fffbe6"),
     "tint": ("#e8f4ff", "#8ab8f0", "#2a4a9a"),
@@ -178,6 +179,13 @@ def stacia_costume(f):
         d.cel(pad, "#2a62d0", "#163a8a", line, sw=f.sw(1.4), off=(s * 3, 3), light="#6aa8ff")
         d.path(smooth(rel(f, [(s * 34, 60), (s * 50, 70), (s * 72, 84)]), closed=False), stroke="#f4c838",
                sw=f.sw(1.6))
+    panel = smooth(rel(f, [(-16, 46), (16, 46), (10, 104, 0), (-10, 104, 0)]))
+    d.cel(panel, "#2a62d0", "#163a8a", line, sw=f.sw(1.3), off=(3, 0), light="#6aa8ff")
+    for s in (-1, 1):
+        d.path(smooth(rel(f, [(s * 16, 47), (s * 13, 76), (s * 10, 104)]), closed=False), stroke="#f4c838", sw=f.sw(1.5))
+    for y in (70, 82):
+        b = rel(f, [(0, y)])[0]
+        d.path(ellipse(b[0], b[1], 2.2, 2.2), fill="#f4c838", stroke=line, sw=f.sw(0.8))
     # the high collar and its jewel
     collar = smooth(rel(f, [(-12, 33), (13, 33), (15, 47, 0), (0, 52), (-14, 47, 0)]))
     d.cel(collar, "#2a62d0", "#163a8a", line, sw=f.sw(1.3), off=(2, 2))
@@ -186,7 +194,6 @@ def stacia_costume(f):
     d.path(ellipse(gem[0], gem[1], 4.2, 5.0), fill=d.radial([(0, "#c8f4ff"), (0.5, "#2a8af0"), (1, "#0a2a80")],
                                                           gem[0] - 1, gem[1] - 1.5, 5), stroke=line, sw=f.sw(1.0))
     d.path(ellipse(gem[0] - 1.3, gem[1] - 1.8, 1.1, 1.4), fill="#ffffff")
-    d.path(smooth(rel(f, [(-20, 70), (0, 64), (22, 70)]), closed=False), stroke="#c8d0ec", sw=f.sw(1.2))
 
 
 def stacia_front(f):
@@ -343,10 +350,12 @@ def won_costume(f):
 
 def won_hair(f):
     d = f.doc
-    ramp = ("#1a1a20", "#4a4a56", "#2e2e38", "#8a8a98")
-    for s in (-1, 1):        # the grey-black sides over the ears
-        pts = [(s * 27, -26), (s * 34, -20), (s * 36, -4), (s * 36, 10, 0), (s * 31, 14), (s * 29, 0), (s * 28, -14)]
-        hair_mass(f, pts, (ramp[0],) + ramp[1:], off=(s * 2, 2.5), sw=1.2)
+    ramp = ("#2a2a34", "#7a7a88", "#50505e", "#b0b0bc")
+    for s in (-1, 1):        # greying tufts above and behind the ears
+        pts = [(s * 25, -28), (s * 31, -26, 0), (s * 33, -20), (s * 38, -16, 0), (s * 36, -8), (s * 39, -2, 0),
+               (s * 35, 4), (s * 37, 10, 0), (s * 31, 12), (s * 30, 0), (s * 28, -14)]
+        dd, clip = hair_mass(f, pts, ramp, off=(s * 2, 2.5), sw=1.2)
+        strands(f, [[(s * 29, -22), (s * 33, -10), (s * 33, 4)]], ramp[3], clip=clip)
     # the comb-over: a few brave strands across the crown
     for i, y in enumerate((-40, -36.5, -33)):
         f.doc.path(smooth(rel(f, [(-27, y + 8), (-10, y - 1), (8, y - 2), (26, y + 6)]), closed=False),

@@ -213,12 +213,12 @@ class Figure:
                  (top[4][0] + side * flick, top[4][1] + e.get("flick_drop", -0.8))]
         widths = [0.6, lw * 0.7, lw, lw * 1.05, lw * 0.9, 0.2]
         d.path(ribbon(spine, [x * self.k for x in widths]), fill=lash)
-        # lower lash: a thin stroke on the outer half
-        lo = e.get("lower", 1.0)
+        # lower lash: a thin stroke on the outer half (left out of the small icons, where it blurs)
+        lo = e.get("lower", 1.0) if self.k <= 1 else 0
         if lo:
             d.path(smooth([bottom[0], bottom[1], bottom[2]], closed=False), stroke=lash, sw=self.sw(0.9 * lo),
                    opacity="0.85")
-        if e.get("lid_crease", True) and style not in ("wide", "dot"):
+        if e.get("lid_crease", True) and style not in ("wide", "dot") and self.k <= 1:
             cr = [(p[0], p[1] - h2 * 0.22) for p in top[1:4]]
             d.path(smooth(cr, closed=False), stroke=self.skin_line, sw=self.sw(0.8), opacity="0.7")
 
@@ -290,8 +290,8 @@ class Figure:
             th = b.get("thick", 2.6) * self.k
             shape = ribbon(spine, [th, th * 0.9, 0.25])
             d = self.doc
-            # a thin halo of skin keeps the brow readable where it lies over the bangs
-            d.path(shape, stroke=self.skin, sw=self.sw(1.6))
+            if b.get("halo"):     # a thin rim keeps a dark brow readable over dark bangs
+                d.path(shape, stroke=b["halo"], sw=self.sw(1.2))
             d.path(shape, fill=colour)
 
     # ------------------------------------------------------------------------------------------

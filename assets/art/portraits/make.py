@@ -21,7 +21,8 @@ from moods import PORTRAITS, STRIP_WHO, STRIPS  # noqa: E402
 
 CELL = 32
 # The part of the portrait a face icon shows: a square around the face.
-ICON_VIEW = 92.0
+ICON_VIEW = 100.0
+ICON_DY = -3.0
 ICON_TINT = {1: ("#ffc8a0", "#d84830", "#5a0c0c"), 2: ("#d8f0ff", "#5a98e8", "#14306a"),
              3: ("#e0ffc0", "#5aa830", "#163a0c")}
 # Columns whose backdrop is a flash (hit) or darkened (beaten).
@@ -45,7 +46,7 @@ def strip(pilot):
     doc = Doc(CELL * len(STRIPS[pilot]), CELL)
     light, mid, dark = ICON_TINT[pilot]
     s = CELL / ICON_VIEW
-    x0, y0 = params["cx"] - params.get("turn", 0) - ICON_VIEW / 2, params["cy"] + 2 - ICON_VIEW / 2
+    x0, y0 = params["cx"] - params.get("turn", 0) - ICON_VIEW / 2, params["cy"] + ICON_DY - ICON_VIEW / 2
     for col, mood in enumerate(STRIPS[pilot]):
         ox = col * CELL
         if col in ICON_FLASH[pilot]:

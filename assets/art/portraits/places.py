@@ -130,9 +130,10 @@ def fortress(d):
         d.path(poly([(x - 6, 50 - h), (x, 50 - h - 8), (x + 6, 50 - h)]), fill="#a02a3a", stroke=LINE, sw=1.1)
         d.rect(x - 1.5, 50 - h + 6, 3, 4, "#ffe27a")
     # gun barrels
-    for x, y, L in ((30, 84, 20), (50, 92, 18), (120, 82, 22), (100, 94, 16)):
-        d.path(poly([(x, y), (x - L, y + L * 0.25)], closed=False), stroke=LINE, sw=4.2)
-        d.path(poly([(x, y), (x - L, y + L * 0.25)], closed=False), stroke="#8a8aa8", sw=2.2)
+    for x, y, L in ((34, 86, 16), (56, 94, 14), (118, 84, 14), (98, 96, 12)):
+        d.path(ellipse(x, y, 4.5, 3.5), fill="#3a3a52", stroke=LINE, sw=1.0)
+        d.path(poly([(x, y), (x - L, y + L * 0.3)], closed=False), stroke=LINE, sw=3.6)
+        d.path(poly([(x, y), (x - L, y + L * 0.3)], closed=False), stroke="#4a4a66", sw=1.8)
     # portholes and the crest on the bow
     for i in range(8):
         d.path(ellipse(40 + i * 10, 84, 1.6, 1.6), fill="#ffd060")

@@ -295,12 +295,23 @@ def photo_studio(d):
     for i in range(9):          # hearts and stars printed on the backdrop
         x, y = 110 + (i % 3) * 80 + (i // 3) * 20, 24 + (i // 3) * 40
         d.path(star(x, y, 6, 2.4, 5), fill="#ffd0e8")
-    # the lamps with their umbrellas
-    for x, s in ((40, 1), (380, -1)):
-        d.path(poly([(x, 220), (x, 60)], closed=False), stroke="#303040", sw=3)
-        um = smooth([(x - s * 4, 60), (x + s * 40, 20, 0), (x + s * 46, 70, 0)])
-        d.cel(um, "#ffffff", "#c0c0d0", LINE, sw=1.2, off=(s * 4, 3))
-        d.path(ellipse(x + s * 10, 56, 8, 8), fill=d.radial([(0, "#ffffff"), (1, "#fff0a0", 0)], x + s * 10, 56, 14))
+    # the lamps: umbrellas on stands, opening towards the middle
+    for x, s in ((46, 1), (374, -1)):
+        d.path(poly([(x, 214), (x, 70)], closed=False), stroke="#303040", sw=3)
+        for dx in (-14, 0, 14):
+            d.path(poly([(x, 184), (x + dx, 216)], closed=False), stroke="#303040", sw=2.4)
+        rim = []
+        for i in range(9):
+            a = math.radians(-70 + i * 17.5)
+            rim.append((x - s * 16 + s * math.cos(a) * 42, 66 + math.sin(a) * 42))
+        d.path(poly([(x - s * 16, 66)] + rim), fill="#ffffff", stroke=LINE, sw=1.2)
+        d.path(poly([(x - s * 16, 66)] + rim[4:]), fill="#d8d8e8")
+        for p in rim[::2]:
+            d.path(poly([(x - s * 16, 66), p], closed=False), stroke="#a0a0b8", sw=0.8)
+        d.path(poly([(x - s * 16, 66), (x + s * 2, 66)], closed=False), stroke="#303040", sw=2)
+        head = smooth([(x - s * 2, 58, 0), (x + s * 14, 58, 0), (x + s * 14, 74, 0), (x - s * 2, 74, 0)])
+        d.path(head, fill="#3a3a4a", stroke=LINE, sw=1)
+        d.path(ellipse(x + s * 14, 66, 3, 7), fill=d.radial([(0, "#ffffff"), (1, "#fff0a0")], x + s * 14, 66, 7))
     # the flash itself, in the middle
     d.path(star(210, 40, 70, 8, 8), fill="#ffffff", opacity="0.85")
     d.path(ellipse(210, 40, 34, 34), fill=d.radial([(0, "#ffffff"), (0.5, "#fffbe0", 0.8), (1, "#fff0a0", 0)], 210, 40, 34))
@@ -359,10 +370,17 @@ def adrift(d):
     speck behind it."""
     sky(d, [(0, "#000004"), (1, "#040818")])
     starfield(d, 17, 180, 0, 0, W, H, big=0.03)
-    d.path(ellipse(80, 40, 120, 40, angle=15), fill=d.radial([(0, "#203060", 0.35), (1, "#203060", 0)], 80, 40, 120))
+    # a far galaxy, the only light out here
+    for i in range(3):
+        d.path(ellipse(70, 46, 46 - i * 12, 16 - i * 4, angle=-20),
+               fill=d.radial([(0, "#c0d0ff", 0.35 + i * 0.2), (1, "#4050a0", 0)], 70, 46, 46 - i * 12))
+    d.path(ellipse(70, 46, 3, 2), fill="#ffffff")
     planet(d, 372, 186, 9, "#c0f0ff", "#2a70d0", "#0a1a50", glow="#80d0ff")
     planet(d, 390, 176, 3, "#ffffff", "#b0b0c0", "#40405a")
-    ship(d, 3, 206, 50, 34, angle=-128, flame=False)
+    ship(d, 3, 206, 50, 40, angle=-128, flame=False)
+    # the empty tank's warning lamp
+    d.path(ellipse(214, 44, 5, 5), fill=d.radial([(0, "#ff4040", 0.9), (1, "#ff0000", 0)], 214, 44, 5))
+    d.path(ellipse(214, 44, 1.3, 1.3), fill="#ffe0e0")
     # a last wisp of exhaust and a little "empty" sigh of vapour
     d.path(smooth([(222, 66), (246, 82), (262, 86)], closed=False), stroke="#8090a0", sw=2, opacity="0.4")
     for i, (x, y) in enumerate(((250, 84), (262, 90), (270, 97))):
