@@ -63,15 +63,15 @@ void Arc(EnemyRec& e, double Radius) {
   const double a0 = e.WorkD(1);
   const double a1 = a0 + e.WorkD(2);
   e.WorkD(1) = a1;
-  e.VelX = Nearest((std::cos(a1) - std::cos(a0)) * Radius);
-  e.VelY = Nearest((std::sin(a1) - std::sin(a0)) * Radius);
+  e.VelX = CircleStepX(a0, a1, Radius);
+  e.VelY = CircleStepY(a0, a1, Radius);
 }
 
 Integer Sway(EnemyRec& e, double Radius) {
   const double a0 = e.WorkD(1);
   const double a1 = a0 + e.WorkD(2);
   e.WorkD(1) = a1;
-  return Nearest((std::sin(a1) - std::sin(a0)) * Radius);
+  return CircleStepY(a0, a1, Radius);
 }
 
 void Dive(EnemyRec& e, double Offset, double SpeedX, double SpeedY) {

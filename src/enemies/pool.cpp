@@ -80,7 +80,7 @@ void DestroyOrdinary(Integer Slot) {
 // The area boss's death clears the field: bullets go, small enemies explode, boss parts start
 // their own dying state.
 void SweepForAreaBoss(Integer Slot) {
-  WorkDbl(7) = 1;
+  ScreenFlash() = 1;
   for (EnemyShotRec& b : EnemyShots) b.InUse = 0;
   for (Integer i = 0; i <= 30; ++i) {
     EnemyRec& other = Enemies(i);

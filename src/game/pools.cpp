@@ -165,13 +165,16 @@ void MoveBulletByPattern(Integer slot) {
   }
 }
 
-void UpdateExplosion(EffectRec& e, Integer period, Integer lastCol) {
+// An explosion lives `updates` updates and is drawn after each but the last; over those frames
+// it shows its sheet's cells from the flash to the last smoke, evenly spread, so a short blast
+// and a long one step through the same pictures.
+void UpdateExplosion(EffectRec& e, Integer updates) {
   e.WorkI(0) = static_cast<Integer>(e.WorkI(0) + 1);
-  if (e.WorkI(0) == period) {
-    e.FrameCol = static_cast<Integer>(e.FrameCol + 1);
-    e.WorkI(0) = 0;
+  if (e.WorkI(0) >= updates) {
+    e.InUse = 0;
+    return;
   }
-  if (e.FrameCol == lastCol) e.InUse = 0;
+  e.FrameCol = static_cast<Integer>((e.WorkI(0) - 1) * (ExplosionCells - 1) / (updates - 2));
 }
 
 void DriftBySpeedFactor(EffectRec& e) {
@@ -245,21 +248,16 @@ void UpdateEffect(Integer& slot) {
   const bool evenFrame = FrameCounter % 2 == 0;
   switch (e.Kind) {
     case 1: case 11: case 12:
-      UpdateExplosion(e, 2, 5);
+      UpdateExplosion(e, 10);
       break;
     case 2:
       e.PosX += e.VelX;
       e.PosY += e.VelY;
-      e.WorkI(0) = static_cast<Integer>(e.WorkI(0) + 1);
-      if (e.WorkI(0) > 1) {
-        e.FrameCol = static_cast<Integer>(e.FrameCol + 1);
-        e.WorkI(0) = 0;
-      }
-      if (e.FrameCol == 4) e.InUse = 0;
+      UpdateExplosion(e, 8);
       break;
     case 10:
       DriftBySpeedFactor(e);
-      UpdateExplosion(e, 2, 5);
+      UpdateExplosion(e, 10);
       break;
     case 13: {  // an impact flash: blinks for 15 frames, then fades in two
       Integer old = e.WorkI(0);
@@ -272,7 +270,7 @@ void UpdateEffect(Integer& slot) {
     }
     case 15:
       DriftBySpeedFactor(e);
-      UpdateExplosion(e, 4, 5);
+      UpdateExplosion(e, 20);
       break;
     case 16: case 17: case 18:
       e.WorkI(0) = static_cast<Integer>(e.WorkI(0) + 1);

@@ -12,6 +12,8 @@ void UpdatePlayer();
 void UpdateEnemyShot(Integer& slot);
 // One effect: explosions animate, items wobble and are picked up, captions rise.
 void UpdateEffect(Integer& slot);
+// Cells in a row of every explosion sheet (TOKU 3, 4 and 9): a flash, the fireball, the smoke.
+constexpr Integer ExplosionCells = 9;
 
 // Draws the bullets and the shots of the frame (mask-AND / image-XOR from the TOKU sheets).
 void DrawEnemyShots();
