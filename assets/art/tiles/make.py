@@ -112,11 +112,12 @@ def ground_tile(rocks=0, embers=0, seed=0):
         cx, cy, r = rnd.uniform(6, 26), rnd.uniform(6, 26), rnd.uniform(1.6, 3.2)
         spot(c, cx, cy, r, lambda x, y, d: GROUND[0] if d > 0.85 else
              (GROUND[5] if (x + 0.5 - cx) + (y + 0.5 - cy) < -r * 0.5 else GROUND[3]))
-    for _ in range(embers):
+    for _ in range(embers):   # smouldering embers: dull red, so a bright shot never hides among them
         x, y = rnd.randint(3, 28), rnd.randint(3, 28)
-        c.set(x, y, FIRE[2])
-        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            c.set(x + dx, y + dy, FIRE[5])
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (1, 1)):
+            c.set(x + dx, y + dy, FIRE[6])
+        c.set(x, y, FIRE[4])
+        c.set(x + 1, y, FIRE[5])
     return c
 
 
@@ -153,25 +154,27 @@ def fissure_tile(y_from, y_to):
 
 
 def crater_tile():
+    """A blast crater with a pool of lava cooling in it: an irregular pool of dull red-orange
+    under dark crust plates, inside a rim lit on its upper-left slope - wide and ragged, so it
+    never reads as a round bullet."""
     c = tile(ground)
     cx, cy = 16, 17
-
-    def colour(x, y, d):
-        if d > 0.86:
-            return GROUND[5] if y + 0.5 < cy else GROUND[1]
-        if d > 0.7:
-            return GROUND[0]
-        if d < 0.3:
-            return FIRE[2] if (x * 7 + y * 3) % 5 else FIRE[1]
-        if d < 0.5:
-            return FIRE[3]
-        return FIRE[5] if (x + y) % 2 else GROUND[1]
+    n = Noise(103, 8)
     for y in range(T):
         for x in range(T):
-            dx, dy = (x + 0.5 - cx) / 11.0, (y + 0.5 - cy) / 9.0
-            d = math.hypot(dx, dy)
-            if d <= 1.0:
-                c.set(x, y, colour(x, y, d))
+            dx, dy = (x + 0.5 - cx) / 13.0, (y + 0.5 - cy) / 10.5
+            a = math.atan2(dy, dx)
+            d = math.hypot(dx, dy) / (0.85 + 0.3 * n.at(math.cos(a) * 2 + 4, math.sin(a) * 2 + 4))
+            if d > 1.0:
+                continue
+            toward = (dx + dy) / (math.hypot(dx, dy) * math.sqrt(2) + 1e-9)
+            if d > 0.8:
+                c.set(x, y, GROUND[5] if toward < -0.3 else GROUND[3] if toward < 0.3 else GROUND[1])
+            elif d > 0.66:
+                c.set(x, y, GROUND[0])
+            else:
+                crust = n.fbm(x / 3.0 + 7, y / 3.0) > 0.56
+                c.set(x, y, GROUND[2] if crust else FIRE[5] if d > 0.45 else FIRE[4] if d > 0.2 else FIRE[3])
     return c
 
 
@@ -564,45 +567,68 @@ REGOLITH = ["#1c1c22", "#2e2e36", "#42424c", "#585862", "#70707a", "#8a8a94"]
 RN = Noise(66, 8)
 
 
-def regolith(x, y):
-    return dither_pick(REGOLITH[1:5], periodic(RN, x, y) * 1.2 - 0.1, x, y)
+REGOLITH_VARIANTS = {}
+
+
+def regolith(x, y, variant=0):
+    """Grey moon dust in soft clumps; a variant has clumps of its own inside the tile, so the
+    plain ground never repeats into a grid."""
+    t = periodic(RN, x, y, cells=16, octaves=2)
+    if variant:
+        n = REGOLITH_VARIANTS.setdefault(variant, Noise(6600 + variant, 8))
+        t = varied(t, periodic(n, x, y, cells=16, octaves=2), x, y, margin=6.0)
+    return bands(REGOLITH[2:5], t, (0.4, 0.62))
 
 
 def crater(c, cx, cy, rx, ry):
+    """A crater lit from the upper left: its raised rim is bright on its outer slope at the upper
+    left and on its inner wall at the lower right, and shaded opposite; the floor is dark on the
+    upper-left side, in the wall's shadow. Every shade follows the angle round the crater, so
+    nothing is cut square."""
     for y in range(c.h):
         for x in range(c.w):
             dx, dy = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
             d = math.hypot(dx, dy)
-            if d <= 1.0:
-                if d > 0.8:
-                    c.set(x, y, REGOLITH[5] if dy > 0.1 or dx > 0.3 else REGOLITH[0])
-                else:
-                    lit = dx * 0.6 + dy * 0.8  # the far (lower right) inner wall catches the light
-                    c.set(x, y, dither_pick(REGOLITH[0:4], 0.35 + lit * 0.45, x, y))
-            elif d < 1.25 and (dx < -0.2 or dy < -0.2):
-                c.set(x, y, REGOLITH[4] if (x + y) % 2 else c.get(x, y))
+            if d > 1.3:
+                continue
+            toward = (dx + dy) / (d * math.sqrt(2)) if d > 0 else 0.0    # +1 lower right, -1 upper left
+            if d > 1.0:      # the outer slope of the rim, fading into the ground
+                if toward < -0.2 and d < 1.0 + 0.3 * (-toward):
+                    c.set(x, y, REGOLITH[4] if d < 1.12 else REGOLITH[3] if c.get(x, y) == REGOLITH[2] else c.get(x, y))
+                elif toward > 0.3 and d < 1.12:
+                    c.set(x, y, REGOLITH[1])
+            elif d > 0.84:   # the crest
+                c.set(x, y, bands(REGOLITH, 0.55 - 0.4 * toward, (0.15, 0.3, 0.45, 0.62, 0.8)))
+            elif d > 0.66:   # the inner wall: lit at the lower right, dark at the upper left
+                c.set(x, y, bands(REGOLITH, 0.36 + 0.36 * toward, (0.12, 0.3, 0.5, 0.66, 0.9)))
+            else:            # the floor, half in the shadow of the upper-left wall
+                lit = math.hypot(dx - 0.3, dy - 0.3) < 0.55
+                c.set(x, y, REGOLITH[2] if lit else REGOLITH[1])
 
 
 def moon_tiles():
-    BACK[42] = tile(regolith)
-    c = tile(regolith)
+    BACK[42] = tile(lambda x, y: regolith(x, y, 42))
+    c = tile(lambda x, y: regolith(x, y, 43))
     rnd = random.Random(43)
-    for _ in range(5):
-        x, y = rnd.randint(3, 28), rnd.randint(3, 28)
-        c.set(x, y, REGOLITH[0])
-        c.set(x + 1, y + 1, REGOLITH[5])
+    for _ in range(5):      # small pits: a dark hollow with a lit lower lip
+        x, y = rnd.randint(4, 26), rnd.randint(4, 26)
+        for dx, dy in ((0, 0), (1, 0), (0, 1)):
+            c.set(x + dx, y + dy, REGOLITH[1])
+        c.set(x + 1, y + 1, REGOLITH[2])
+        c.set(x + 1, y + 2, REGOLITH[5])
+        c.set(x + 2, y + 1, REGOLITH[4])
     BACK[43] = c
-    c = tile(regolith)
+    c = tile(lambda x, y: regolith(x, y, 44))
     crater(c, 16, 16, 10, 8)
     BACK[44] = c
     big = Canvas(2 * T, 2 * T)
     for y in range(2 * T):
         for x in range(2 * T):
             big.set(x, y, regolith(x % T, y % T))
-    crater(big, 32, 32, 24, 21)
+    crater(big, 32, 31, 23, 20)
     crater(big, 44, 40, 6, 5)
     slice_block(big, 45, BACK, 2, 2, regolith)
-    c = tile(regolith)
+    c = tile(lambda x, y: regolith(x, y, 49))
     spot(c, 15, 15, 7, lambda x, y, d: REGOLITH[0] if d > 0.86 else REGOLITH[5] if x + y < 26 else REGOLITH[3])
     spot(c, 23, 22, 3, lambda x, y, d: REGOLITH[0] if d > 0.8 else REGOLITH[4])
     BACK[49] = c
