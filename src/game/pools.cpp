@@ -1,12 +1,12 @@
 #include "game/pools.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "enemies/effects.h"
 #include "enemies/pool.h"
 #include "enemies/state.h"
 #include "game/collisions.h"
+#include "game/geometry.h"
 #include "game/state.h"
 #include "game/weapons.h"
 #include "platform/pictures.h"
@@ -15,9 +15,6 @@
 #include "stages/state.h"
 
 namespace {
-
-// Int(n / 2) of a cell size: the offset of its centre.
-double Half(Integer n) { return std::floor(n / 2.0); }
 
 bool IsBlack(uint32_t pixel) { return pixel == PaletteColour(0); }
 
@@ -113,7 +110,7 @@ void MoveBulletByPattern(Integer slot) {
         b.VelY += 2;
         if (b.VelY > 0) {
           b.WorkI(1) = 1;
-          double a = AngleTo(b.PosX + 12, b.PosY + 12, PlayerX + 16, PlayerY + 16) / 180 * std::numbers::pi;
+          double a = Radians(AngleTo(b.PosX + 12, b.PosY + 12, PlayerX + 16, PlayerY + 16));
           b.WorkI(5) = 20;
           b.VelX = 20 * std::cos(a);
           b.VelY = 20 * std::sin(a);
@@ -216,18 +213,6 @@ Integer FindFreeShotSlot() {
   for (Integer i = 0; i <= 50; ++i)
     if (Shots(i).InUse == 0) return i;
   return -10;
-}
-
-double AngleTo(double x1, double y1, double x2, double y2) {
-  double a;
-  if (x2 == x1) {
-    a = y2 > y1 ? 90 : -90;
-  } else {
-    a = std::atan((y2 - y1) / (x2 - x1)) * 180 / std::numbers::pi;
-    if (x2 < x1) a += 180;
-  }
-  if (a > 180) a -= 360;
-  return a;
 }
 
 void UpdatePlayer() {

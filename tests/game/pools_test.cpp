@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core_test.h"
+#include "game/geometry.h"
 #include "game/pools.h"
 #include "game/render.h"
 #include "game/weapons.h"

@@ -3,9 +3,9 @@ import math
 
 from flyers import beam_dropper, swayer26
 from palette import (AMBER, CYAN, DARK, EYE, GOLD, GUNMETAL, NAVY, OLIVE, ORANGE, RED, RUST,
-                     STEEL, STRIPE_K, STRIPE_Y, TAN, TEAL, WHITE)
+                     STEEL, STRIPE_K, STRIPE_Y, TAN, WHITE)
 from parts import barrel, canopy, eye, finish, flame
-from pixel import Canvas, Pen
+from pixel import Pen
 import relief as rl
 
 
@@ -49,26 +49,6 @@ def en_12(sheet):
         barrel(q, 2.5, 0, 2.5, 15, 3)
         rl.ellipse(p, 0, 0, 7, 7, rl.COBALT)
         eye(p, 0, 0, 2.5, AMBER)
-        finish(c)
-
-
-def beam_gun(p, nozzles):
-    """Wall beam gun; nozzles = (-1,), (1,) or (-1, 1) for screen left / right."""
-    p.rect(-11, -14, 11, 14, GUNMETAL, r=3)
-    p.rect(-8, -11, 8, 11, TEAL, r=2)
-    for s in nozzles:
-        p.rect(s * 9 - 5, -6, s * 9 + 5, 6, STEEL, r=2)
-        p.rect(s * 14 - 2, -4, s * 14 + 2, 4, GUNMETAL, shade="flat", level=0)
-        eye(p, s * 13, 0, 2, CYAN)
-    eye(p, 0, 0, 3.5, CYAN)
-
-
-def en_13(sheet):
-    """Horizontal beam gun: row 0 faces right; row 1 has nozzles both ways (it is drawn for
-    the right-wall companion and for both ground beam guns)."""
-    for row, nozzles in ((0, (1,)), (1, (-1, 1))):
-        c = sheet.cell(0, row)
-        beam_gun(Pen(c), nozzles)
         finish(c)
 
 
@@ -232,41 +212,6 @@ def en_43(sheet):
                 q.dot(0, s * 10.5, CYAN.shades[3])
             eye(q, 0, 0, 2.5, CYAN)
             finish(c)
-
-
-def hole(p, r):
-    p.ellipse(0, 0, r + 3, r + 3, TAN, r=2)
-    p.ellipse(0, 0, r, r, DARK, shade="flat", level=0)
-
-
-def burrower(p, depth):
-    """Turret dome that sinks into its hole: depth 0 out, 1-3 sinking, 4 gone."""
-    hole(p, 13)
-    if depth >= 4:
-        p.ellipse(0, 1, 9, 8, DARK, shade="flat", level=1, line=False)
-        return
-    k = [1.0, 0.8, 0.62, 0.45][depth]
-    tmp = Canvas(p.c.w, p.c.h)
-    q = Pen(tmp, p.ox, p.oy).sub(0, depth * 1.5, k=k)
-    q.ball(0, 0, 12, RED)
-    q.ball(0, -2, 7, GUNMETAL)
-    barrel(q, 0, 0, 0, 13, 4)
-    eye(q, 0, -3, 3, AMBER)
-    # once it sinks, the rim of the hole cuts it off
-    keep = p.m_ellipse(0, 0, 15, 15) if depth == 0 else p.m_ellipse(0, 0, 12, 12)
-    for (x, y) in keep:
-        if tmp.px[y][x] is not None:
-            p.c.px[y][x] = tmp.px[y][x]
-
-
-def en_45(sheet):
-    """Burrower boss 200, its ground turrets 201-202 and hatch 110: column 0 fully out,
-    1-3 sinking, 4 the empty hole."""
-    for col in range(5):
-        c = sheet.cell(col, 0)
-        p = Pen(c)
-        burrower(p, col)
-        finish(c)
 
 
 def en_46(sheet):

@@ -1,8 +1,8 @@
-"""Medium (48 x 48) and large (64 x 64) enemies."""
+"""Medium (48 x 48) and heavy (64 x 64) enemies; the large enemies 150-165 are in large.py."""
 import math
 
-from palette import (AMBER, BONE, CYAN, DARK, EYE, FLESH, GOLD, GREEN_EYE, GUNMETAL, MAGENTA,
-                     NAVY, OLIVE, ORANGE, PURPLE, RED, RUST, STEEL, TAN, TEAL)
+from palette import (AMBER, BONE, CYAN, DARK, EYE, FLESH, GREEN_EYE, GUNMETAL, MAGENTA, NAVY,
+                     OLIVE, PURPLE, RED, RUST, STEEL, TAN, TEAL)
 from parts import barrel, canopy, eye, finish, flame
 from pixel import Pen
 import relief as rl
@@ -147,35 +147,6 @@ def en_30(sheet):
         finish(c)
 
 
-def gunship18(p, variant):
-    """Three gunships on one body: 0 tracker (one heavy gun), 1 twin-beam (edge emitters),
-    2 fan (five ports)."""
-    wing = {0: RED, 1: TEAL, 2: GOLD}[variant]
-    p.poly([(-23, -6), (-18, -16), (18, -16), (23, -6), (20, 8), (-20, 8)], wing, r=3)
-    p.poly([(-10, -22), (10, -22), (13, 12), (0, 22), (-13, 12)], STEEL, r=3)
-    canopy(p, 0, -6, 4, 5)
-    if variant == 0:
-        barrel(p, 0, 6, 0, 23, 6)
-    elif variant == 1:
-        for s in (-1, 1):
-            p.rect(s * 21 - 3, -2, s * 21 + 3, 14, GUNMETAL, r=2)
-            eye(p, s * 21, 12, 2.5, CYAN)
-    else:
-        for x in (-8, -4, 0, 4, 8):
-            p.dot(x, 15, AMBER.shades[3])
-            p.dot(x, 16, AMBER.shades[2])
-
-
-def en_18(sheet):
-    for row, variant in ((0, 0), (1, 1), (2, 2)):
-        c = sheet.cell(0, row)
-        p = Pen(c)
-        gunship18(p, variant)
-        finish(c)
-        flame(p, -6, -22, 5, 4, 0)
-        flame(p, 6, -22, 5, 4, 0)
-
-
 def en_5(sheet):
     """Heavy fan gunship: a broad night-violet hull with orchid armour plates, side pods with
     magenta lamps, a green sensor eye and five guns fanned under the nose (also the dark-hole
@@ -228,99 +199,3 @@ def en_7(sheet):
         c = sheet.cell(col, 1)
         spikeball(Pen(c), col, rl.FLESH, rl.IVORY, GREEN_EYE)
         finish(c)
-
-
-def en_16(sheet):
-    """Wheel member: a rimmed disc gunship with a turning core."""
-    c = sheet.cell(0, 0)
-    p = Pen(c)
-    p.ball(0, 0, 30, GUNMETAL)
-    p.ellipse(0, 0, 24, 24, ORANGE, r=4)
-    for i in range(6):
-        a = math.radians(i * 60 + 30)
-        p.line(10 * math.cos(a), 10 * math.sin(a), 27 * math.cos(a), 27 * math.sin(a), 5, STEEL, r=2)
-    p.ball(0, 0, 12, STEEL)
-    eye(p, 0, 0, 6, EYE)
-    for i in range(6):
-        a = math.radians(i * 60)
-        p.ball(27 * math.cos(a), 27 * math.sin(a), 2, AMBER, line=False)
-    finish(c)
-
-
-def en_19(sheet):
-    """Corner runner: a square armoured runner with a gun at each corner."""
-    c = sheet.cell(0, 0)
-    p = Pen(c)
-    p.poly([(-22, -28), (22, -28), (28, -22), (28, 22), (22, 28), (-22, 28), (-28, 22), (-28, -22)], OLIVE, r=5)
-    p.rect(-16, -16, 16, 16, GUNMETAL, r=3)
-    for a in (45, 135, 225, 315):
-        q = p.sub(angle=a)
-        barrel(q, 0, 24, 0, 37, 4)
-        q.ball(0, 25, 5, STEEL)
-    p.ball(0, 0, 10, TAN)
-    barrel(p, 0, 0, 0, 18, 5)
-    eye(p, 0, -2, 4, EYE)
-    finish(c)
-
-
-def en_20(sheet):
-    """Bomb-dropping flyer: an oval body with two ducted fans; the fan blades turn (0, 1, 2)."""
-    for col in range(3):
-        c = sheet.cell(col, 0)
-        p = Pen(c)
-        p.ellipse(0, 0, 16, 28, NAVY, r=4)
-        for s in (-1, 1):
-            p.ball(s * 20, -6, 11, STEEL)
-            p.ellipse(s * 20, -6, 8, 8, DARK, shade="flat", level=0)
-            for i in range(3):
-                a = math.radians(i * 120 + col * 40 * s)
-                p.line(s * 20, -6, s * 20 + 7 * math.cos(a), -6 + 7 * math.sin(a), 2.5, GUNMETAL,
-                       shade="flat", level=3, line=False)
-        p.rect(-7, 4, 7, 18, GUNMETAL, r=2)
-        p.rect(-5, 8, 5, 16, ORANGE, shade="flat", level=1, line=False)
-        canopy(p, 0, 20, 4, 5)
-        finish(c)
-
-
-def en_31(sheet):
-    """Armoured ring-firer: column 0 shut in its shell, column 1 open with twelve ports."""
-    for col in range(2):
-        c = sheet.cell(col, 0)
-        p = Pen(c)
-        p.ball(0, 0, 30, GUNMETAL)
-        if col == 0:
-            for i in range(4):
-                q = p.sub(angle=i * 90 + 45)
-                q.line(0, 0, 0, 29, 2, GUNMETAL, shade="flat", level=0, line=False)
-                q.line(0, 12, 0, 24, 3, RED, shade="flat", level=1, line=False)
-            for i in range(8):
-                a = math.radians(i * 45 + 22.5)
-                p.dot(22 * math.cos(a), 22 * math.sin(a), GUNMETAL.shades[0])
-            p.ball(0, 0, 8, GUNMETAL)
-        else:
-            for i in range(4):
-                q = p.sub(angle=i * 90 + 45)
-                q.poly([(-9, 20), (9, 20), (13, 30), (-13, 30)], STEEL, r=2)
-            p.ball(0, 0, 20, RED)
-            for i in range(12):
-                a = math.radians(i * 30)
-                p.ball(15 * math.cos(a), 15 * math.sin(a), 2.5, AMBER, line=False)
-            eye(p, 0, 0, 8, EYE)
-        finish(c)
-
-
-def en_39(sheet):
-    """Leg-path gunship: a heavy delta with five forward guns."""
-    c = sheet.cell(0, 0)
-    p = Pen(c)
-    p.poly([(0, 30), (-31, -10), (-26, -22), (26, -22), (31, -10)], RED, r=4)
-    p.poly([(-12, -30), (12, -30), (16, 10), (0, 26), (-16, 10)], STEEL, r=4)
-    for s in (-1, 1):
-        p.rect(s * 22 - 5, -26, s * 22 + 5, -10, GUNMETAL, r=2)
-    for x in (-12, -6, 0, 6, 12):
-        barrel(p, x, 4, x, 16 - abs(x) * 0.4, 3)
-    canopy(p, 0, -10, 5, 7)
-    finish(c)
-    for x in (-22, 22):
-        flame(p, x, -26, 6, 5, 0)
-    flame(p, 0, -30, 6, 5, 0)
