@@ -236,10 +236,10 @@ def lava_pool_block():
         for x in range(2 * T):
             base = ground(x % T, y % T)
             d = math.hypot((x + 0.5 - 32) / 25.0, (y + 0.5 - 32) / 21.0) + (n.fbm(x / 6, y / 6) - 0.5) * 0.45
-            if d < 0.8:
-                crust = n.fbm(x / 3 + 9, y / 3) > 0.62
-                t = d / 0.8
-                base = GROUND[2] if crust else dither_pick(FIRE[1:6], 0.15 + t * 0.7, x, y)
+            if d < 0.8:     # molten in its middle, crusting over towards the shore
+                crust = n.fbm(x / 3 + 9, y / 3) > 0.62 - 0.12 * d
+                t = d / 0.8 + (n.fbm(x / 2.5, y / 2.5 + 5) - 0.5) * 0.4
+                base = GROUND[2] if crust else bands(FIRE[2:7], t, (0.15, 0.4, 0.65, 0.85))
             elif d < 0.92:
                 base = GROUND[0]
             elif d < 1.02:
@@ -942,10 +942,11 @@ def dark_hole_tiles():
 
 
 # ----------------------------------------------------------------------------------------------
-# Area 10, the air fortress: flown high over a sea of clouds (its billows lit from the upper
-# left, violet-grey in their shade, the sky showing pale in the gaps), then over the fortress's
-# hull far below. The sea is bright and puffy, so it never reads as the Earth's dark water.
-SKY = ["#5a6aa4", "#7486bc", "#98a8d4", "#bcc8e6", "#dde4f4", "#f6f8fe"]
+# Area 10, the air fortress: flown high over a sea of clouds at dusk (its billows lit from the
+# upper left, blue-violet in their shade), then over the fortress's hull far below. The sea is
+# puffy, never wavy, so it does not read as the Earth's water; it stays mid-toned so that the
+# score and the bright clouds that tower out of it read on it.
+SKY = ["#342c5c", "#463c74", "#5c528e", "#7868a6", "#9888bc", "#c0b0d8"]
 # Billows (x, y, radius) that wrap round the tile: the common pattern every sky tile shares at
 # its border; a variant adds billows of its own inside it.
 BILLOWS = [(4, 6, 7.5), (17, 2, 6.5), (27, 10, 8.0), (10, 18, 7.0), (22, 24, 8.5), (2, 28, 6.0),
