@@ -369,7 +369,7 @@ void LastBoss(Integer Slot, EnemyRec& e) {
 
 void Wreck(Integer, EnemyRec& e) {
   e.PosY += e.VelY;
-  if (++e.Work(0) > 3) e.VelY += 1;
+  if (++e.Work(0) >= 3) e.VelY += 1;
   if (e.PosY > 480) e.InUse = 0;
 }
 
