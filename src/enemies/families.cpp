@@ -6,9 +6,9 @@ namespace {
 // not been written yet has none: its enemies keep their start values and take part only in the
 // contact test.
 constexpr KindFamily Families[] = {
-    {1, 60, StartFlyer, nullptr},           // flying enemies and formations
-    {80, 97, StartLaunched, nullptr},       // launched enemies
-    {100, 140, StartGround, nullptr},       // ground objects and turrets
+    {1, 60, StartFlyer, RunFlyer},               // flying enemies and formations
+    {80, 97, StartLaunched, RunLaunched},        // launched enemies
+    {100, 140, StartGround, RunGround},          // ground objects and turrets
     {150, 165, StartLargeEnemy, RunLargeEnemy},  // large enemies
     {170, 171, StartFinalBoss, RunFinalBoss},    // the snake of the area-8 boss's core
     {200, 205, StartBoss, RunBoss},              // area 6's burrower and its turrets, the arena's boss

@@ -42,6 +42,11 @@ void TimedFireWithBudget(Integer Slot) {
   FireEnemyPattern(Slot, 6, 0);
 }
 
+void Move(EnemyRec& e) {
+  e.PosX += e.VelX;
+  e.PosY += e.VelY;
+}
+
 void Flicker(EnemyRec& e) {
   if (FrameCounter % 2 == 0) e.FrameCol = static_cast<Integer>(1 - e.FrameCol);
 }
@@ -140,7 +145,10 @@ bool LeftTheFieldLoosely(Integer Slot) {
   return true;
 }
 
-bool OnDeadlyTerrain(double x, double y) { return GetPixel(HATBG, x, y) == PaletteColour(0); }
+bool OnDeadlyTerrain(double x, double y) {
+  // Elsewhere the mask is not kept up to date and holds nothing an enemy could meet.
+  return TerrainArea == -1 && GetPixel(HATBG, x, y) == PaletteColour(0);
+}
 
 void ExplodeOnTerrain(Integer Slot) {
   PlaySoundEffect(2);

@@ -23,6 +23,10 @@ struct RunOptionsRec {
   long StartDifficulty = 2;
   long AreaFrameStart = AreaStartFrame + 1;  // with --start-area: the timeline's first frame
   bool Stress = false;   // keep the four pools full before every measured step
+  struct SpawnRequest {
+    long AtTick, Kind, Member;
+  };
+  std::vector<SpawnRequest> Spawns;  // enemies put into play at a tick, before its scene step
 };
 extern RunOptionsRec RunOptions;
 
