@@ -192,9 +192,9 @@ TEST_F(Boss, ADyingBossExplodesEverySecondFrameAndItsPartsGoQuietly) {
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 4), 42);  // the death, then frames 1, 3, ... 81
 }
 
-// The serpent: once its head is hurt the tail breaks away; the tail tip, on the boss sheet, keeps
-// its one cell while the body segments flip between two.
-TEST_F(Boss, TheSerpentsTailBreaksAwayAndOnlyBodySegmentsFlip) {
+// The serpent: once its head is hurt the tail breaks away; the body segments flip between their two
+// cells of the obstacle sheet, the tail tip between its own two on the bosses' sheet.
+TEST_F(Boss, TheSerpentsTailBreaksAwayAndEachSegmentAnimatesOnItsOwnSheet) {
   Rank = 0;
   AreaId = 1;
   for (Integer m = 1; m <= 15; ++m) Spawn(m, 260);
@@ -219,7 +219,7 @@ TEST_F(Boss, TheSerpentsTailBreaksAwayAndOnlyBodySegmentsFlip) {
     Frames(1);
     for (Integer s : tail) (Enemies(s).Sheet == 48 ? tipCells : tailCells).insert(Enemies(s).FrameCol);
   }
-  EXPECT_EQ(tipCells, (std::set<Integer>{2}));
+  EXPECT_EQ(tipCells, (std::set<Integer>{2, 4}));
   EXPECT_EQ(tailCells, (std::set<Integer>{0, 1}));
 }
 
@@ -263,6 +263,37 @@ TEST_F(Boss, TheTallGunshipsBeamPartsFireOnceOnEachHalt) {
   const int before = Bullets();
   ASSERT_GT(FramesUntil([&] { return e.Work(0) == 1; }), 0);
   EXPECT_EQ(Bullets() - before, 6);
+}
+
+// The big bosses and their parts show their phase in their cells: columns 0 and 1 by turns every
+// four frames, 2 and 3 once the boss is hurt; the walking fortress shows its cannon's phase.
+TEST_F(Boss, BossesAndTheirPartsShowTheBossesPhaseInTheirCells) {
+  AreaId = 5;
+  const Integer boss = Spawn(0, 215);
+  const Integer gun = Spawn(2, 250);
+  std::set<Integer> cells[2][2];
+  for (int hurt = 0; hurt <= 1; ++hurt) {
+    Enemies(boss).Work(13) = static_cast<Integer>(hurt);
+    for (int f = 0; f < 16; ++f) {
+      Frames(1);
+      cells[hurt][0].insert(Enemies(boss).FrameCol);
+      cells[hurt][1].insert(Enemies(gun).FrameCol);
+    }
+  }
+  for (int part = 0; part <= 1; ++part) {
+    EXPECT_EQ(cells[0][part], (std::set<Integer>{0, 1})) << part;
+    EXPECT_EQ(cells[1][part], (std::set<Integer>{2, 3})) << part;
+  }
+  Enemies = {};
+  AreaId = 10;
+  const Integer body = Spawn(10, 274);
+  const Integer hull = Spawn(10, 270);
+  const Integer cannon = Spawn(10, 240);
+  const Integer sideGun = Spawn(0, 273);
+  Enemies(cannon).Work(13) = 1;
+  Frames(2);  // the body and hull, drawn first, see it a frame later
+  for (Integer slot : {body, hull, cannon}) EXPECT_GE(Enemies(slot).FrameCol, 2) << slot;
+  EXPECT_EQ(Enemies(sideGun).FrameRow, 1);
 }
 
 }  // namespace
