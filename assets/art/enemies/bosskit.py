@@ -64,6 +64,7 @@ GOLD = fixed("#1c0f00", "#4a2d05", "#84580d", "#c38f1b", "#f0c548", "#fff0ae")
 BRASS = fixed("#160d02", "#3c2808", "#6a4a12", "#9c7226", "#cca452", "#f4dc9a")
 BONE = fixed("#1c1610", "#483a2a", "#786446", "#a48e68", "#d0bf97", "#fbf2d8")
 FLESH = fixed("#190510", "#400d2e", "#6a184c", "#9c2c6a", "#cc5892", "#f6a0c6")
+MUSCLE = fixed("#16040a", "#3e0a18", "#6e1426", "#a0283a", "#d05a5e", "#f8a49a")
 SINEW = fixed("#0f0717", "#26123a", "#432259", "#663683", "#955eaf", "#cc9cdc")
 OBSIDIAN = fixed("#07050a", "#141018", "#231d2c", "#362d44", "#514664", "#80749a")
 ROCK = fixed("#120d0a", "#2e241c", "#4b3c2e", "#6d5a44", "#958064", "#c4b092")
@@ -279,21 +280,32 @@ class Art:
         raise ValueError(shade)
 
     def _texture(self, mask, lv, amount, scale):
-        """Wear in clumps: patches a level darker (and a few lighter), never lone pixels."""
+        """Wear in clumps: small patches a level darker, a few lighter scuffs, never lone pixels."""
         n = self.noise
         k = self.rnd.random() * 50
         delta = {}
         for (x, y) in mask:
             v = n.fbm(x / scale + k, y / scale + k * 0.7, 2)
-            if v < 0.5 - 0.28 * amount - 0.04:
+            if v < 0.40 - 0.12 * (1 - amount):
                 delta[(x, y)] = -1
-            elif v > 0.5 + 0.32 * amount + 0.1:
+            elif v > 0.70 + 0.1 * (1 - amount):
                 delta[(x, y)] = 1
         for p, dv in list(delta.items()):
             x, y = p
             same = sum(1 for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)) if delta.get(q) == dv)
-            if same >= 2:
+            if same >= 2 and lv[p] > 1:
                 lv[p] += dv
+
+    def sheen(self, mask, width=4, at=0.3, d=1):
+        """A diagonal band of reflected light across a plate (the polish of flat metal)."""
+        mask = [p for p in mask if self._on(*p) and self.lv[p[1]][p[0]] > 0]
+        if not mask:
+            return
+        s = [p[0] + p[1] for p in mask]
+        k = min(s) + (max(s) - min(s)) * at
+        for (x, y) in mask:
+            if abs(x + y - k) < width / 2 and 0 < self.lv[y][x] < 5:
+                self.lv[y][x] += d
 
     # -- marks on what is painted ----------------------------------------------------------------
     def _on(self, x, y):
@@ -432,21 +444,28 @@ class Art:
 
     # -- battle damage ---------------------------------------------------------------------------
     def scorch(self, region, seed, amount=0.5, scale=5.0):
-        """Soot in clumps: patches one or two levels darker."""
+        """Soot in clumps: patches one or two levels darker, densest in the middle of `region`."""
         n = pixelkit.Noise(seed)
-        for (x, y) in region:
-            if not self._on(x, y) or self.lv[y][x] == 0:
+        pts = [p for p in region if self._on(*p)]
+        if not pts:
+            return
+        cx = sum(p[0] for p in pts) / len(pts)
+        cy = sum(p[1] for p in pts) / len(pts)
+        rad = max(1.0, max(math.hypot(x - cx, y - cy) for x, y in pts))
+        for (x, y) in pts:
+            if self.lv[y][x] == 0:
                 continue
-            v = n.fbm(x / scale, y / scale, 3)
-            if v < 0.30 + 0.25 * amount:
-                self.lv[y][x] = max(1, self.lv[y][x] - (2 if v < 0.18 + 0.2 * amount else 1))
+            fall = 1.0 - math.hypot(x - cx, y - cy) / rad
+            v = n.fbm(x / scale, y / scale, 3) - 0.45 * fall * amount
+            if v < 0.42:
+                self.lv[y][x] = max(1, self.lv[y][x] - (2 if v < 0.28 else 1))
 
     def crack(self, x, y, length, seed, glow=G_MAGMA, angle=None, branch=True):
-        """A jagged crack: a dark split with a glowing fissure inside where it is wide."""
+        """A jagged crack: a dark split with a glowing fissure along its widest part."""
         rnd = random.Random(seed)
         a = rnd.uniform(0, 2 * math.pi) if angle is None else angle
         pts = [(x, y)]
-        for _ in range(int(length / 3)):
+        for _ in range(max(2, int(length / 3))):
             a += rnd.uniform(-0.7, 0.7)
             x += 3 * math.cos(a)
             y += 3 * math.sin(a)
@@ -459,36 +478,46 @@ class Art:
             if not self._on(px, py):
                 continue
             self.lv[py][px] = 0
-            if glow is not None and abs(i - mid) < len(line) * 0.3:
+            q = (px + 1, py + 1)
+            if glow is not None and abs(i - mid) < len(line) * 0.35:
                 self.rp[py][px] = glow
-                self.lv[py][px] = 4 if abs(i - mid) < len(line) * 0.12 else 3
-                q = (px + 1, py + 1)
-                if self._on(*q):
-                    self.lv[q[1]][q[0]] = 0
-        if branch and len(pts) > 4:
+                self.lv[py][px] = 4 if abs(i - mid) < len(line) * 0.15 else 3
+                if self._on(*q) and q not in line:
+                    self.rp[q[1]][q[0]], self.lv[q[1]][q[0]] = glow, 1
+            elif self._on(*q) and q not in line:
+                self.lv[q[1]][q[0]] = min(5, self.lv[q[1]][q[0]] + 1)
+        if branch and len(pts) > 3:
             bx, by = pts[len(pts) // 2]
-            self.crack(bx, by, length * 0.45, seed + 7, glow=None, branch=False)
+            self.crack(bx, by, length * 0.5, seed + 7, glow=None, branch=False)
 
     def hole(self, mask, seed, glow=G_MAGMA, inner=GUNMETAL):
-        """Armour blown away: a ragged dark hole with torn, lit edges and glowing wreckage."""
+        """Armour blown away: a ragged hole, a bent lit lip round it, torn pipes and glowing
+        wreckage in the dark inside."""
         n = pixelkit.Noise(seed)
-        rag = set()
-        for (x, y) in mask:
-            if self._on(x, y) and n.at(x / 2.5, y / 2.5) > 0.2:
-                rag.add((x, y))
+        rag = {(x, y) for (x, y) in mask if self._on(x, y) and n.at(x / 2.2, y / 2.2) > 0.18}
         edge = {(x, y) for (x, y) in rag
                 if any((x + dx, y + dy) not in rag for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))}
         for (x, y) in rag:
-            self.rp[y][x] = inner
-            self.lv[y][x] = 1
+            self.rp[y][x], self.lv[y][x] = BLACK, 1
         for (x, y) in rag:
-            v = n.at(x / 1.7 + 9, y / 1.7 + 3)
-            if v > 0.72:
-                self.rp[y][x], self.lv[y][x] = glow, 3 + (v > 0.85)
-            elif v < 0.25:
-                self.lv[y][x] = 0
+            v = n.at(x / 1.6 + 9, y / 1.6 + 3)
+            if v > 0.66:
+                self.rp[y][x], self.lv[y][x] = glow, 3 + (v > 0.8) + (v > 0.9)
+            elif v < 0.3:
+                self.rp[y][x], self.lv[y][x] = inner, 2
+        # the torn lip: lit where it faces the light, a glowing inner rim below
         for (x, y) in edge:
-            self.rp[y][x], self.lv[y][x] = inner, 3
+            self.rp[y][x] = inner
+            self.lv[y][x] = 4 if (x - 1, y - 1) not in rag else 2
+        for (x, y) in rag - edge:
+            if any((x + dx, y + dy) in edge for dx, dy in ((0, -1), (-1, 0))) and n.at(x, y) > 0.4:
+                self.rp[y][x], self.lv[y][x] = glow, 2
+        # soot just outside
+        for (x, y) in edge:
+            for dx, dy in ((1, 1), (2, 1), (1, 2), (-1, 1), (1, -1)):
+                q = (x + dx, y + dy)
+                if self._on(*q) and q not in rag and self.lv[q[1]][q[0]] > 1:
+                    self.lv[q[1]][q[0]] -= 1
         return rag
 
     def sparks(self, region, seed, count, rp=G_AMBER):
@@ -500,7 +529,7 @@ class Art:
             x, y = rnd.choice(pts)
             self.setlv([(x, y)], 5, rp)
             for q in ((x + 1, y), (x - 1, y), (x, y - 1), (x, y + 1)):
-                if self._on(*q) and rnd.random() < 0.6:
+                if self._on(*q) and rnd.random() < 0.75:
                     self.setlv([q], 3, rp)
 
     # -- helpers for symmetric pictures -----------------------------------------------------------

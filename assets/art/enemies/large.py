@@ -9,10 +9,11 @@ from bosskit import (Art, BRASS, CRIMSON, G_AMBER, G_CYAN, G_MAGMA, G_RED, GOLD,
 
 def flame(a, x, y, w, length, frame, up=True):
     """An engine plume leaving (x, y) upwards (or downwards), drawn behind the craft."""
-    ln = length * (1.0 if frame == 0 else 0.65)
+    ln = length * (1.0 if frame == 0 else 0.7)
     s = -1 if up else 1
-    under = {p for p in a.poly([(x - w / 2, y), (x + w / 2, y), (x, y + s * ln)]) if a.rp[p[1]][p[0]] is None}
-    a.part(under, G_MAGMA, "radial", sphere=(x, y, w * 0.7, ln), lo=2, hi=5, rim=False, cast=False)
+    under = {p for p in a.poly([(x - w / 2, y), (x + w / 2, y), (x + w / 4, y + s * ln * 0.6), (x, y + s * ln),
+                                (x - w / 4, y + s * ln * 0.6)]) if a.rp[p[1]][p[0]] is None}
+    a.part(under, G_AMBER, "radial", sphere=(x, y, w * 0.6, ln * 1.1), lo=1, hi=5, rim=False, cast=False)
 
 
 # -- 150: the circling wheel (EN 16) ----------------------------------------------------------
@@ -116,30 +117,31 @@ def en_18(sheet):
 # -- 155-156: the leg-path gunship (EN 39) -----------------------------------------------------
 
 def cruiser(frame):
+    """A heavy gunboat: broad swept wings with weapon sponsons, two big engines, and a battery of
+    five guns under its armoured prow."""
     a = Art(64, 64, seed=155)
     for s in (-1, 1):
-        # swept wings and engine nacelles
-        a.part(a.poly([(32 + s * 8, 12), (32 + s * 30, 26), (32 + s * 31, 36), (32 + s * 12, 40)]), HULL,
-               bevel=2, base=3, tex=0.4)
-        a.part(a.poly([(32 + s * 22, 26), (32 + s * 31, 30), (32 + s * 31, 36), (32 + s * 22, 34)]), CRIMSON,
+        wing = a.poly([(32 + s * 10, 18), (32 + s * 30, 28), (32 + s * 32, 40), (32 + s * 26, 44), (32 + s * 12, 42)])
+        a.part(wing, HULL, bevel=2, base=3, tex=0.3)
+        a.sheen(wing, 3, 0.3)
+        a.part(a.poly([(32 + s * 24, 30), (32 + s * 32, 34), (32 + s * 32, 40), (32 + s * 24, 40)]), CRIMSON,
                bevel=1, base=3)
-        a.part(a.rect(32 + s * 15 - 4, 4, 32 + s * 15 + 4, 26), STEEL, "cylx", axis=(32 + s * 15, 4.5))
-        a.seam(32 + s * 15 - 4, 10, 32 + s * 15 + 4, 10)
-        a.seam(32 + s * 15 - 4, 20, 32 + s * 15 + 4, 20)
-        a.part(a.rect(32 + s * 15 - 3, 2, 32 + s * 15 + 3, 5), GUNMETAL, "flat", base=1)
-        flame(a, 32 + s * 15, 2, 6, 8, frame)
-        a.lamp(32 + s * 29 - (1 if s > 0 else 0), 31, G_RED if s < 0 else G_CYAN, frame == 0)
-    # hull: a long armoured prow
-    a.part(a.poly([(24, 6), (40, 6), (44, 30), (40, 50), (32, 58), (24, 50), (20, 30)]), HULL, bevel=3, base=3,
-           grad=0.6, tex=0.4)
-    a.part(a.poly([(27, 34), (37, 34), (38, 48), (32, 54), (26, 48)]), CRIMSON, bevel=2, base=3)
-    a.seam(22, 24, 42, 24)
-    a.seam(32, 6, 32, 23, 1)
-    a.part(a.ellipse(32, 16, 4, 6), G_CYAN, "dome", lo=1, hi=4)
-    # the five-way fan battery under the prow
-    for i, dx in enumerate((-10, -5, 0, 5, 10)):
-        a.pipe(32 + dx, 44 + abs(dx) * 0.4, 32 + dx * 1.25, 61 - abs(dx) * 0.7, 3.2, GUNMETAL)
-    a.glow(32, 42, 3, G_RED, hot=1 if frame == 0 else 0.7)
+        a.pipe(32 + s * 22, 36, 32 + s * 22, 50, 3, GUNMETAL)
+        a.part(a.rect(32 + s * 16 - 5, 8, 32 + s * 16 + 5, 30), STEEL, "cylx", axis=(32 + s * 16, 5.5))
+        for y in (14, 22):
+            a.seam(32 + s * 16 - 5, y, 32 + s * 16 + 5, y, 1)
+        a.part(a.rect(32 + s * 16 - 4, 7, 32 + s * 16 + 4, 10), GUNMETAL, "flat", base=1)
+        flame(a, 32 + s * 16, 7, 7, 8, frame)
+        a.lamp(32 + s * 30 - (1 if s > 0 else 0), 37, G_RED if s < 0 else G_CYAN, frame == 0)
+    hull = a.poly([(24, 10), (40, 10), (45, 30), (42, 48), (32, 56), (22, 48), (19, 30)])
+    a.part(hull, HULL, bevel=3, base=3, tex=0.3)
+    a.sheen(hull, 3, 0.3)
+    a.part(a.poly([(26, 34), (38, 34), (40, 46), (32, 52), (24, 46)]), CRIMSON, bevel=2, base=3)
+    a.seam(21, 28, 43, 28)
+    a.part(a.ellipse(32, 19, 4, 6), G_CYAN, "dome", lo=1, hi=4)
+    for dx in (-10, -5, 0, 5, 10):
+        a.pipe(32 + dx, 46 + abs(dx) * 0.3, 32 + dx * 1.2, 62 - abs(dx) * 0.5, 3.2, GUNMETAL)
+    a.glow(32, 42, 3.5, G_RED, hot=1 if frame == 0 else 0.7)
     return a.cell()
 
 
