@@ -5,7 +5,9 @@
 
 #include "game/state.h"
 #include "persist/files.h"
+#include "persist/ranking.h"
 #include "platform/input.h"
+#include "platform/menu_bar.h"
 #include "platform/runner.h"
 #include "platform/screens.h"
 #include "platform/sound.h"
@@ -180,6 +182,7 @@ void ResetToTitle() {
 
 void QuitProgram() {
   CloseMidi();
+  SaveNameEntryOnQuit();
   SaveSaveFile(1);
   EndProgram();
 }
