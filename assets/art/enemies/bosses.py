@@ -519,51 +519,51 @@ def cross_226(angle, phase):
 
 
 def arena_205(phase, frame):
-    """Area 7: the arena's champion, a crimson war machine seen from above: a horned helm, spiked
-    gold-rimmed pauldrons, arm cannons, and its eye set in its chest."""
+    """Area 7: the arena's champion, a crimson war machine seen from above: a horned helm, broad
+    spiked pauldrons over its arm cannons, and its eye set in its chest."""
     a = Art(64, 64, seed=205)
     c = 32
-    # arm cannons
     for s in (-1, 1):
-        a.pipe(c + s * 21, 34, c + s * 21, 62, 7, GUNMETAL, bands=2)
-        a.part(a.rect(c + s * 21 - 2, 59, c + s * 21 + 3, 63), BLACK, "flat", base=0, cast=False)
-    # torso
-    torso = a.poly([(c - 16, 14), (c + 16, 14), (c + 20, 30), (c + 14, 52), (c + 6, 58), (c - 6, 58), (c - 14, 52),
-                    (c - 20, 30)])
+        a.pipe(c + s * 22, 30, c + s * 22, 62, 8, GUNMETAL, bands=2)
+        a.part(a.rect(c + s * 22 - 2, 59, c + s * 22 + 3, 63), BLACK, "flat", base=0, cast=False)
+    torso = a.poly([(c - 15, 10), (c + 15, 10), (c + 19, 28), (c + 14, 50), (c + 6, 58), (c - 6, 58), (c - 14, 50),
+                    (c - 19, 28)])
     a.part(torso, OBSIDIAN, bevel=3, base=3, tex=0.3)
-    for y in (42, 48, 54):
-        a.part(a.poly([(c - 12 + (y - 42) * 0.4, y), (c + 12 - (y - 42) * 0.4, y), (c + 10 - (y - 42) * 0.4, y + 4),
-                       (c - 10 + (y - 42) * 0.4, y + 4)]), CRIMSON, bevel=1, base=3)
-    # pauldrons: the left one is gone in the second phase
+    a.sheen(torso, 3, 0.3)
+    for y in (42, 47, 52):
+        k = (y - 42) * 0.5
+        a.part(a.poly([(c - 12 + k, y), (c + 12 - k, y), (c + 11 - k, y + 3), (c - 11 + k, y + 3)]), CRIMSON, bevel=1,
+               base=3)
     for s in (-1, 1):
         if phase and s > 0:
             continue
-        sh = a.poly([(c + s * 12, 8), (c + s * 26, 6), (c + s * 31, 16), (c + s * 30, 32), (c + s * 22, 38),
-                     (c + s * 14, 28)])
-        a.part(sh, CRIMSON, bevel=3, base=3, tex=0.3)
-        a.sheen(sh, 3, 0.3)
-        a.part(a.poly([(c + s * 26, 6), (c + s * 31, 16), (c + s * 30, 32), (c + s * 27, 30), (c + s * 28, 16),
-                       (c + s * 24, 9)]), GOLD, bevel=1, base=3)
+        sh = a.poly([(c + s * 13, 12), (c + s * 30, 14), (c + s * 32, 24), (c + s * 30, 36), (c + s * 17, 34),
+                     (c + s * 13, 26)])
+        a.part(sh, CRIMSON, bevel=3, base=3)
+        a.sheen(sh, 3, 0.25)
+        a.seam(c + s * 15, 24, c + s * 31, 26, 1)
+        a.part(a.poly([(c + s * 17, 31), (c + s * 30, 33), (c + s * 30, 36), (c + s * 17, 34)]), GOLD, bevel=1,
+               base=3)
         for k in range(3):
-            bx, by = c + s * (19 + k * 4), 10 + k * 2
-            a.part(a.poly([(bx - 2, by + 2), (bx + s * 2, by - 7), (bx + 2, by + 2)]), BONE, bevel=1, base=4,
-                   cast=False)
-        a.rivets(c + s * 16, 26, c + s * 24, 30, 4)
+            bx, by = c + s * (17 + k * 5), 14 + k * 0.7
+            a.part(a.poly([(bx - 2.5, by + 1), (bx + s * 1.5, by - 10 + k), (bx + 2.5, by + 1)]), BONE, bevel=1,
+                   base=4)
+        a.rivets(c + s * 16, 20, c + s * 27, 22, 5)
     if phase:
-        a.hole(a.poly([(c + 12, 10), (c + 24, 8), (c + 28, 22), (c + 20, 32), (c + 13, 24)]), 2051, inner=OBSIDIAN)
-        a.sparks(a.disc(c + 20, 20, 9), 2055 + frame, 5)
-    # horned helm
-    a.part(a.poly([(c - 9, 2), (c + 9, 2), (c + 11, 12), (c + 6, 18), (c - 6, 18), (c - 11, 12)]), OBSIDIAN, bevel=2,
-           base=3)
+        stump = a.poly([(c + 13, 12), (c + 24, 14), (c + 26, 24), (c + 20, 32), (c + 13, 26)])
+        a.part(stump, GUNMETAL, bevel=1, base=2)
+        a.hole(stump, 2051, inner=OBSIDIAN)
+        a.sparks(a.disc(c + 19, 22, 8), 2055 + frame, 5)
+    a.part(a.poly([(c - 9, 1), (c + 9, 1), (c + 11, 11), (c + 6, 17), (c - 6, 17), (c - 11, 11)]), OBSIDIAN,
+           bevel=2, base=3)
     for s in (-1, 1):
-        a.part(a.poly([(c + s * 6, 4), (c + s * 15, 0), (c + s * 11, 8)]), GOLD, bevel=1, base=4)
-    a.part(a.rect(c - 6, 9, c + 7, 12), G_RED, "flat", base=4 if frame == 0 else 3, cast=False)
-    # the eye in its chest
-    a.part(a.disc(c, 32, 11), GOLD, bevel=2, base=3)
-    a.part(a.disc(c, 32, 8.5), BLACK, "flat", base=0, cast=False)
-    a.glow(c, 32, 8 + (0.5 if phase else 0), G_RED if phase == 0 else G_MAGMA, hot=1 if frame == 0 else 0.8,
+        a.part(a.poly([(c + s * 6, 3), (c + s * 16, 0), (c + s * 11, 8)]), GOLD, bevel=1, base=4)
+    a.part(a.rect(c - 6, 8, c + 7, 11), G_RED, "flat", base=4 if frame == 0 else 3, cast=False)
+    a.part(a.disc(c, 30, 11), GOLD, bevel=2, base=3)
+    a.part(a.disc(c, 30, 8.5), BLACK, "flat", base=0, cast=False)
+    a.glow(c, 30, 8 + (0.5 if phase else 0), G_RED if phase == 0 else G_MAGMA, hot=1 if frame == 0 else 0.8,
            socket=0)
-    a.part(a.ellipse(c, 32, 1.6, 5.5), BLACK, "flat", base=0, rim=False, cast=False)
+    a.part(a.ellipse(c, 30, 1.6, 5.5), BLACK, "flat", base=0, rim=False, cast=False)
     if phase:
         a.crack(c - 14, 44, 10, 2053)
         a.crack(c + 8, 50, 8, 2054)

@@ -286,9 +286,9 @@ class Art:
         delta = {}
         for (x, y) in mask:
             v = n.fbm(x / scale + k, y / scale + k * 0.7, 2)
-            if v < 0.40 - 0.12 * (1 - amount):
+            if v < 0.37 - 0.12 * (1 - amount):
                 delta[(x, y)] = -1
-            elif v > 0.70 + 0.1 * (1 - amount):
+            elif v > 0.73 + 0.1 * (1 - amount):
                 delta[(x, y)] = 1
         for p, dv in list(delta.items()):
             x, y = p

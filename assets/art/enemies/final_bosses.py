@@ -427,19 +427,21 @@ def leg_272(phase, frame):
 
 
 def side_gun_273(phase, firing):
+    """A side gun under a tower: a crimson mount, a ball turret and two short barrels; firing, the
+    barrels recoil and spit a flash."""
     a = Art(25, 20, seed=273)
     c = 12.5
-    a.part(a.poly([(2, 3), (6, 0), (19, 0), (23, 3), (23, 9), (2, 9)]), RUST, bevel=1, base=3)
-    a.part(a.disc(c, 7, 6), GUNMETAL, "dome", lo=1, hi=5)
+    a.part(a.poly([(1, 3), (5, 0), (20, 0), (24, 3), (24, 8), (1, 8)]), CRIMSON, bevel=1, base=3)
+    a.hazard(a.rect(3, 1, 22, 3), 2)
+    a.part(a.disc(c, 7, 5.5), GUNMETAL, "dome", lo=1, hi=5)
     rec = 2 if firing else 0
     for dx in (-3, 3):
-        a.pipe(c + dx - 0.5, 9, c + dx - 0.5, 18 - rec, 3, STEEL)
+        a.pipe(c + dx - 0.5, 9, c + dx - 0.5, 14 - rec, 3, STEEL)
     a.lamp(11, 5, G_RED, firing)
     if firing:
-        for dx in (-3, 3):
-            x = c + dx - 0.5
-            flash = {p for p in a.poly([(x - 3, 17 - rec), (x + 3, 17 - rec), (x, 20)]) if a.rp[p[1]][p[0]] is None}
-            a.part(flash, G_AMBER, "flat", base=5, rim=False, cast=False)
+        flash = {p for p in a.poly([(c - 8, 11), (c + 8, 11), (c + 6, 17), (c + 3, 15), (c, 20), (c - 3, 15),
+                                    (c - 6, 17)]) if a.rp[p[1]][p[0]] is None}
+        a.part(flash, G_AMBER, "radial", sphere=(c, 11, 8, 9), lo=2, hi=5, rim=False, cast=False)
     if phase:
         a.scorch(a.rect(0, 0, 25, 10), 2730, 0.9, scale=2.5)
         a.crack(5, 4, 5, 2731)

@@ -3,7 +3,7 @@ nose down, in two frames that alternate (engines, rotors and lamps) unless the s
 otherwise."""
 import math
 
-from bosskit import (Art, BRASS, CRIMSON, G_AMBER, G_CYAN, G_MAGMA, G_RED, GOLD, GUNMETAL, HULL,
+from bosskit import (Art, BLACK, BRASS, CRIMSON, G_AMBER, G_CYAN, G_MAGMA, G_RED, GOLD, GUNMETAL, HULL,
                      IRON, KHAKI, NAVY, OLIVE, RUST, STEEL, put)
 
 
@@ -19,27 +19,31 @@ def flame(a, x, y, w, length, frame, up=True):
 # -- 150: the circling wheel (EN 16) ----------------------------------------------------------
 
 def wheel(frame):
+    """A spoked saw wheel: a toothed rim on six spokes round a gun hub (open between the spokes);
+    the second frame turns the rim half a tooth and swaps the lamps."""
     a = Art(64, 64, seed=150)
     c = 32
     teeth = []
-    for i in range(24):
-        ang = math.radians(i * 15 + frame * 7.5)
-        r = 31 if i % 2 == 0 else 26.5
+    for i in range(32):
+        ang = math.radians(i * 11.25 + frame * 5.6)
+        r = 31.5 if i % 2 == 0 else 27.5
         teeth.append((c + r * math.cos(ang), c + r * math.sin(ang)))
-    a.part(a.poly(teeth), GUNMETAL, bevel=2, base=3)
-    a.part(a.disc(c, c, 25), RUST, bevel=2, base=3, tex=0.4)
+    a.part(a.poly(teeth) - a.disc(c, c, 19), STEEL, "pillow", bevel=3, base=4)
+    a.part(a.ring(c, c, 19, 24), CRIMSON, "pillow", bevel=2, base=3)
+    for i in range(12):
+        ang = math.radians(i * 30 + 15 + frame * 15)
+        a.lamp(int(c + 21.5 * math.cos(ang)), int(c + 21.5 * math.sin(ang)), G_AMBER, (i + frame) % 2 == 0)
     for i in range(6):
-        ang = math.radians(i * 60 + 30 + frame * 30)
-        px, py = c + 20 * math.cos(ang), c + 20 * math.sin(ang)
-        a.part(a.disc(px, py, 4), GUNMETAL, "dome", lo=1, hi=4)
-        a.lamp(int(px) - 1, int(py) - 1, G_AMBER, (i + frame) % 2 == 0)
-    a.part(a.ring(c, c, 13, 16), BRASS, "pillow", bevel=2, base=3)
+        ang = math.radians(i * 60 + 30)
+        a.part(a.capsule(c + 10 * math.cos(ang), c + 10 * math.sin(ang), c + 20 * math.cos(ang),
+                         c + 20 * math.sin(ang), 6), STEEL, "pillow", bevel=2, base=2, cast=False)
+    a.part(a.disc(c, c, 13), BRASS, bevel=2, base=3)
     for i in range(8):
         ang = math.radians(i * 45 + 22.5)
-        a.seam(c + 13 * math.cos(ang), c + 13 * math.sin(ang), c + 16 * math.cos(ang), c + 16 * math.sin(ang), 1)
-    a.part(a.disc(c, c, 12), STEEL, "dome", lo=1, hi=4)
-    a.pipe(c, c + 4, c, c + 15, 5, GUNMETAL, bands=1)
-    a.glow(c, c - 1, 6, G_RED, hot=1 if frame == 0 else 0.8)
+        a.seam(c + 10 * math.cos(ang), c + 10 * math.sin(ang), c + 13 * math.cos(ang), c + 13 * math.sin(ang), 1)
+    a.part(a.disc(c, c, 9.5), GUNMETAL, "dome", lo=1, hi=4)
+    a.pipe(c, c + 3, c, c + 14, 5, GUNMETAL, bands=1)
+    a.glow(c, c - 1, 5.5, G_RED, hot=1 if frame == 0 else 0.8)
     return a.cell()
 
 
@@ -190,30 +194,36 @@ def en_19(sheet):
 # -- 161: the bomb dropper (EN 20) -------------------------------------------------------------
 
 def bomber(rot):
-    """Two ducted rotors beside a bomb bay; `rot` 0-2 turns the rotor blades."""
+    """A heavy bomber: two ducted fans on pylons either side of an armoured fuselage with a bomb
+    bay; `rot` 0-2 turns the fan blades."""
     a = Art(64, 64, seed=161)
     c = 32
     for s in (-1, 1):
-        rx, ry = c + s * 20, 24
-        a.part(a.disc(rx, ry, 12), IRON, bevel=2, base=3, tex=0.3)
-        a.part(a.disc(rx, ry, 9), GUNMETAL, "flat", base=1, rim=True, cast=False)
-        for i in range(3):
-            ang = math.radians(i * 120 + rot * 40 * s)
-            a.part(a.capsule(rx, ry, rx + 8 * math.cos(ang), ry + 8 * math.sin(ang), 3), STEEL, "flat",
-                   base=3, cast=False)
-        a.part(a.disc(rx, ry, 2.5), CRIMSON, "dome", lo=1, hi=4)
-        a.seam(rx - 12, ry, rx - 9, ry, 1)
-        a.seam(rx + 9, ry, rx + 12, ry, 1)
-    a.part(a.ellipse(c, 34, 13, 27), CRIMSON, "pillow", bevel=5, base=3, tex=0.4)
-    a.part(a.ellipse(c, 34, 8, 20), IRON, bevel=2, base=3)
-    a.part(a.rect(c - 5, 28, c + 5, 46), GUNMETAL, bevel=1, base=2)
-    a.hazard(a.rect(c - 5, 28, c + 5, 30), 2)
-    a.vent(c - 4, 31, c + 4, 45, horizontal=True, pitch=2)
-    a.part(a.ellipse(c, 17, 4, 5), G_CYAN, "dome", lo=1, hi=4)
-    a.part(a.poly([(c - 4, 52), (c + 4, 52), (c + 2, 61), (c - 2, 61)]), GUNMETAL, bevel=1, base=3)
-    a.glow(c, 53, 2, G_AMBER, hot=1, socket=0)
+        rx, ry = c + s * 20, 26
+        a.part(a.rect(min(c + s * 6, c + s * 12), 22, max(c + s * 6, c + s * 12), 30), GUNMETAL, bevel=1, base=3)
+        a.part(a.disc(rx, ry, 12), STEEL, "pillow", bevel=3, base=3)
+        a.hazard(a.ring(rx, ry, 9, 10.5), 2)
+        a.part(a.disc(rx, ry, 9), BLACK, "flat", base=1, cast=False)
+        for i in range(4):
+            ang = math.radians(i * 90 + rot * 30 * s + 15)
+            a.part(a.poly([(rx, ry), (rx + 8.5 * math.cos(ang - 0.15), ry + 8.5 * math.sin(ang - 0.15)),
+                           (rx + 8.5 * math.cos(ang + 0.35), ry + 8.5 * math.sin(ang + 0.35))]), GUNMETAL, "flat",
+                   base=4, cast=False, rim=False)
+        a.part(a.disc(rx, ry, 2.5), CRIMSON, "dome", lo=1, hi=5, cast=False)
+    # tail fins, fuselage, bomb bay, cockpit at the nose (bottom)
     for s in (-1, 1):
-        a.lamp(c + s * 11 - (1 if s > 0 else 0), 40, G_RED, rot != 1)
+        a.part(a.poly([(c + s * 3, 4), (c + s * 12, 1), (c + s * 11, 8), (c + s * 4, 12)]), CRIMSON, bevel=1, base=3)
+    body = a.ellipse(c, 33, 10, 30)
+    a.part(body, IRON, "pillow", bevel=5, base=3, tex=0.3)
+    a.part(a.ellipse(c, 36, 7, 22), CRIMSON, bevel=2, base=3)
+    a.sheen(a.ellipse(c, 36, 7, 22), 2, 0.3)
+    a.part(a.rect(c - 4, 26, c + 5, 46), GUNMETAL, bevel=1, base=2)
+    a.hazard(a.rect(c - 4, 26, c + 5, 28), 2)
+    a.vent(c - 3, 29, c + 4, 45, horizontal=True, pitch=2)
+    a.part(a.ellipse(c, 55, 4, 5), G_CYAN, "dome", lo=1, hi=4)
+    a.part(a.ellipse(c, 15, 3, 3), G_AMBER, "radial", lo=1, hi=4 if rot != 1 else 3, rim=False)
+    for s in (-1, 1):
+        a.lamp(c + s * 8 - (1 if s > 0 else 0), 48, G_RED, rot != 1)
     return a.cell()
 
 
