@@ -6,9 +6,9 @@ share its materials and are drawn so that they meet where the boss places them; 
 over its boss, both cells hold the same pixels there, so either may be drawn on top."""
 import math
 
-from bosskit import (Art, BLACK, BONE, BRASS, CRIMSON, G_AMBER, G_BLUE, G_CYAN, G_MAGMA, G_PINK,
-                     G_RED, G_VIOLET, GOLD, GUNMETAL, HAZARD, HULL, IRON, KHAKI, NAVAL, NAVY, OBSIDIAN,
-                     ROCK, RUST, STEEL, VIOLET, WHITE, put)
+from bosskit import (Art, BLACK, BONE, CRIMSON, G_AMBER, G_BLUE, G_CYAN, G_MAGMA, G_PINK, G_RED,
+                     G_VIOLET, GOLD, GUNMETAL, HULL, KHAKI, NAVAL, NAVY, OBSIDIAN, STEEL, VIOLET, WHITE,
+                     put)
 import final_bosses
 from palette import AMBER, GLASS, GUNMETAL as GUNMETAL_M, HOT, RED, STEEL as STEEL_M, WHITE as WHITE_C
 from pixel import Pen

@@ -7,9 +7,8 @@ Boss cells follow one rule: column 0 and 1 are the first phase (two frames that 
 2 and 3 the second phase; a part takes the phase of its boss."""
 import math
 
-from bosskit import (Art, BLACK, BONE, BRASS, CRIMSON, FLESH, G_AMBER, G_CYAN, G_GREEN, G_MAGMA, MUSCLE,
-                     G_PINK, G_RED, G_VIOLET, GOLD, GUNMETAL, HAZARD, NAVAL, OBSIDIAN, RUST,
-                     SINEW, STEEL, put)
+from bosskit import (Art, BLACK, BONE, BRASS, CRIMSON, G_AMBER, G_CYAN, G_GREEN, G_MAGMA, G_PINK,
+                     G_RED, G_VIOLET, GUNMETAL, MUSCLE, NAVAL, STEEL, put)
 
 PHASE_FRAMES = ((0, 0), (0, 1), (1, 0), (1, 1))     # (phase, frame) of columns 0-3
 
@@ -243,11 +242,15 @@ def shards_230():
                 if abs(x + 0.5 - 48 - 2.5 * math.sin(y / 5.0)) < 2.5:
                     shell.rp[y][x] = None
         op = shell.opaque()
-        for (x, y) in op:
-            if any((x + dx, y + dy) not in op and shell.inside(x + dx, y + dy) and
-                   ((x + dx, y + dy) in gone or 40 <= x + dx <= 56)
-                   for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (2, 0), (-2, 0))):
-                shell.rp[y][x], shell.lv[y][x] = G_MAGMA, 4 + row
+        torn = {(x, y) for (x, y) in op if any(
+            (x + dx, y + dy) not in op and shell.inside(x + dx, y + dy) and ((x + dx, y + dy) in gone or 40 <= x + dx <= 56)
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))}
+        inner = {(x + dx, y + dy) for (x, y) in torn for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (2, 0), (-2, 0))
+                 if (x + dx, y + dy) in op} - torn
+        for (x, y) in inner:
+            shell.rp[y][x], shell.lv[y][x] = G_MAGMA, 2 + row
+        for (x, y) in torn:
+            shell.rp[y][x], shell.lv[y][x] = G_MAGMA, 4 + row
         for col in range(2):
             cell = shell.cell(col * 48, 0, 48, 96)
             k = KitCanvas(48, 96)

@@ -3,7 +3,7 @@ nose down, in two frames that alternate (engines, rotors and lamps) unless the s
 otherwise."""
 import math
 
-from bosskit import (Art, BLACK, BRASS, CRIMSON, G_AMBER, G_CYAN, G_MAGMA, G_RED, GOLD, GUNMETAL, HULL,
+from bosskit import (Art, BLACK, BRASS, CRIMSON, G_AMBER, G_CYAN, G_RED, GOLD, GUNMETAL, HULL,
                      IRON, KHAKI, NAVY, OLIVE, RUST, STEEL, put)
 
 
