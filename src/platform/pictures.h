@@ -15,6 +15,7 @@ enum class PictureFamily {
   AREGRA,
   CH,
   FACE,
+  STORY,   // the story's backgrounds, 420 x 220
 };
 
 const Surface& PictureImage(PictureFamily family, int index);

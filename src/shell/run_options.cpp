@@ -16,6 +16,7 @@
 #include "platform/screens.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
+#include "story/scenes.h"
 
 RunOptionsRec RunOptions;
 
@@ -24,6 +25,7 @@ namespace {
 Integer LoggedScene = -1;
 std::vector<double> StepMicros;
 bool StartAreaPending = false;
+bool StartScenePending = false;
 
 bool ParseNumber(const char* text, long lo, long hi, long& out) {
   char* end = nullptr;
@@ -79,10 +81,16 @@ const char* UsageText() {
          "  --log FILE           write one line per event (scene, sound, music, wipe, save, message)\n"
          "  --start-area A       skip the menus: a new game in area A (1..10), played as course slot 1;\n"
          "                       the rest of the course is the first course that holds the area\n"
-         "  --pilot P            with --start-area: fly player record P, 1 BURNING RED, 2 SHINE BLUE,\n"
-         "                       3 WILD GREEN, 4 the edit record (weapons of type 4); default 1\n"
-         "  --difficulty D       with --start-area: 0 EXPERT, 1 HARD, 2 NORMAL, 3 EASY, 4 BEGINNER;\n"
-         "                       default 2\n"
+         "  --scene N            skip the menus: start story scene N as a game of --pilot and --route\n"
+         "                       has it: 10 prologue, 11 before the final area, 12 ending, 13 credits,\n"
+         "                       16 hint screen\n"
+         "  --route R            with --scene: the course's final area, 0 DARK HOLE (course A),\n"
+         "                       1 CONTROL CENTER (B), 2 AIR FORTRESS (C); default 0\n"
+         "  --pilot P            with --start-area or --scene: fly player record P, 1 BURNING RED,\n"
+         "                       2 SHINE BLUE, 3 WILD GREEN, 4 the edit record (weapons of type 4);\n"
+         "                       default 1\n"
+         "  --difficulty D       with --start-area or --scene: 0 EXPERT, 1 HARD, 2 NORMAL, 3 EASY,\n"
+         "                       4 BEGINNER; default 2\n"
          "  --bench N            run N ticks unpaced and print the frame-cost figures\n"
          "  --stress             with --start-area and --bench: keep all four pools full and the ship\n"
          "                       unhurt, to measure the heaviest game frame\n"
@@ -136,6 +144,13 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
     } else if (arg == "--start-area") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 1, 10, o.StartAreaId)) return error = "--start-area needs an area from 1 to 10", false;
+    } else if (arg == "--scene") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 10, 16, o.Scene) || o.Scene == 14 || o.Scene == 15)
+        return error = "--scene needs a story scene: 10, 11, 12, 13 or 16", false;
+    } else if (arg == "--route") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 0, 2, o.Route)) return error = "--route needs a number from 0 to 2", false;
     } else if (arg == "--pilot") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 1, 4, o.Pilot)) return error = "--pilot needs a number from 1 to 4", false;
@@ -152,6 +167,7 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
       return false;
     }
   }
+  if (o.StartAreaId > 0 && o.Scene > 0) return error = "--start-area and --scene cannot be used together", false;
   return true;
 }
 
@@ -159,6 +175,7 @@ bool ApplyRunOptions(std::string& error) {
   LoggedScene = -1;
   StepMicros.clear();
   StartAreaPending = RunOptions.StartAreaId > 0;
+  StartScenePending = RunOptions.Scene > 0;
   if (!RunOptions.LogFile.empty() && !OpenEventLog(RunOptions.LogFile)) {
     error = "cannot write the log " + RunOptions.LogFile;
     return false;
@@ -184,8 +201,12 @@ bool ApplyRunOptions(std::string& error) {
 
 void EndOfTick() {
   NoteSceneChange();
-  for (const auto& [tick, file] : RunOptions.Shots)
-    if (tick == Tick && !SavePng(MSCREEN, file.c_str())) std::fprintf(stderr, "veltra: cannot write %s\n", file.c_str());
+  for (const auto& [tick, file] : RunOptions.Shots) {
+    if (tick != Tick) continue;
+    Surface shown;
+    ComposeVisiblePicture(shown);
+    if (!SavePng(shown, file.c_str())) std::fprintf(stderr, "veltra: cannot write %s\n", file.c_str());
+  }
   long limit = RunOptions.Bench > 0 ? RunOptions.Bench : RunOptions.Frames;
   if (limit >= 0 && Tick >= limit) throw ProgramExit{0};
 }
@@ -196,6 +217,11 @@ void MeasureSceneStep(void (*step)()) {
     StartAreaPending = false;
     StartGameAtArea(static_cast<Integer>(RunOptions.StartAreaId), static_cast<Integer>(RunOptions.Pilot),
                     static_cast<Integer>(RunOptions.StartDifficulty));
+  }
+  if (StartScenePending) {
+    StartScenePending = false;
+    StartStoryScene(static_cast<Integer>(RunOptions.Scene), static_cast<Integer>(RunOptions.Pilot),
+                    static_cast<Integer>(RunOptions.Route), static_cast<Integer>(RunOptions.StartDifficulty));
   }
   if (RunOptions.Stress) FillPoolsForStress();
   if (RunOptions.Bench <= 0) {

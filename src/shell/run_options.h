@@ -19,6 +19,8 @@ struct RunOptionsRec {
   long StartAreaId = 0;  // 1..10: skip the menus and play this area in course slot 1
   long Pilot = 1;        // the player record flown from --start-area (1..3 the pilots, 4 the edit record)
   long StartDifficulty = 2;
+  long Scene = 0;  // 10..16: skip the menus and start this story scene
+  long Route = 0;  // with Scene: the course's final area minus 8
   bool Stress = false;   // keep the four pools full before every measured step
 };
 extern RunOptionsRec RunOptions;
