@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <vector>
 
+#include "enemies/families.h"
+#include "enemies/moves.h"
 #include "enemies/pool.h"
 #include "enemies/state.h"
+#include "game/geometry.h"
 #include "game/pools.h"
 #include "game/random.h"
 #include "game/state.h"
 #include "stages/state.h"
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
 
 // Flags an enemy is born with; everything else has the common start values.
 enum : uint16_t {
@@ -179,36 +179,15 @@ const std::vector<std::vector<Cell>> FormationCells = {
     }(),
 };
 
-// Scripted paths: direction and frames of each leg. The mirrored kinds negate every x direction.
-struct Leg {
-  Integer DX, DY, Time;
-};
-struct LegPath {
-  Integer Kind;
-  std::vector<Leg> Legs;
-};
-const std::vector<LegPath> LegPaths = {
-    {2, {{-1, 1, 30}, {1, -1, 35}, {-1, 0, 27}, {1, 1, 35}, {-1, -1, 60}}},
-    {28, {{0, -1, 10}, {1, -1, 5}}},
-    {30, {{0, 1, 25}, {1, 1, 5}, {1, 0, 20}, {1, -1, 5}, {0, -1, 55}}},
-    {32, {{0, -1, 35}, {1, -1, 5}, {1, 0, 25}, {1, 1, 5}, {0, 1, 55}}},
-    {34, {{1, 0, 35}, {1, 1, 5}, {0, 1, 20}, {-1, 1, 5}, {-1, 0, 55}}},
-    {36, {{1, 0, 35}, {1, -1, 5}, {0, -1, 20}, {-1, -1, 5}, {-1, 0, 55}}},
-    {38, {{0, 1, 25}, {-1, 1, 5}, {-1, 0, 1}, {-1, -1, 5}, {0, -1, 55}}},
-    {155, {{0, 1, 5}, {0, 1, 15}, {-1, 1, 15}, {1, 0, 15}, {-1, -1, 15}, {1, -1, 15}}},
-    {156, {{0, 1, 10}, {0, 1, 20}, {0, -1, 20}, {0, 0, 0}}},
-};
+// The leg scripts of the large enemies 155 and 156.
+constexpr Leg GunshipLegs[] = {{0, 1, 5}, {0, 1, 15}, {-1, 1, 15}, {1, 0, 15}, {-1, -1, 15}, {1, -1, 15}};
+constexpr Leg LancerLegs[] = {{0, 1, 10}, {0, 1, 20}, {0, -1, 20}, {0, 0, 0}};
 
 const KindRec* FindKind(Integer Kind) {
   for (const KindRec& k : KindTable)
     if (Kind >= k.First && Kind <= k.Last) return &k;
   return nullptr;
 }
-
-double Half(Integer size) { return std::floor(size / 2.0); }
-
-// Either of two values with equal chance.
-Integer EitherOf(Integer a, Integer b) { return RandomInt(0, 1) == 0 ? a : b; }
 
 void CentreOn(EnemyRec& e, const EnemyRec& parent) {
   e.PosX = parent.PosX + Half(parent.Width) - Half(e.Width);
@@ -286,11 +265,9 @@ void PlaceOwn(EnemyRec& e, Integer Member, Integer Kind) {
     }
     case 96: {  // a pod leaving the rotating cross at ring position Member
       CentreOn(e, Enemies(WorkInt(0)));
-      double a = 15.0 * Member - 90;
-      if (a > 180) a -= 360;
-      if (a < -180) a += 360;
-      e.VelX = 20 * std::cos(a / 180 * Pi);
-      e.VelY = 20 * std::sin(a / 180 * Pi);
+      const double a = WrapAngle(15.0 * Member - 90);
+      e.VelX = 20 * std::cos(Radians(a));
+      e.VelY = 20 * std::sin(Radians(a));
       break;
     }
     case 97: {  // a block falling in a random column, now and then straight onto the ship
@@ -365,25 +342,6 @@ void Place(EnemyRec& e, const KindRec& k, Integer Member, Integer Kind) {
   }
 }
 
-void SetLegs(EnemyRec& e, Integer pathKind, bool mirrored) {
-  for (const LegPath& path : LegPaths) {
-    if (path.Kind != pathKind) continue;
-    for (size_t i = 0; i < path.Legs.size(); ++i) {
-      e.LegDX(i) = static_cast<Integer>(mirrored ? -path.Legs[i].DX : path.Legs[i].DX);
-      e.LegDY(i) = path.Legs[i].DY;
-      e.LegTime(i) = path.Legs[i].Time;
-    }
-  }
-}
-
-// Whether a member of a wave fires (the formations where only some members shoot, more of them
-// at the stronger ranks).
-bool IsShooter(Integer Member, std::initializer_list<Integer> rankA, std::initializer_list<Integer> rankB,
-               std::initializer_list<Integer> rankC) {
-  const std::initializer_list<Integer>& members = Rank == 0 ? rankA : Rank == 1 ? rankB : rankC;
-  return std::find(members.begin(), members.end(), Member) != members.end();
-}
-
 // The power-up a large enemy leaves when it breaks apart: 1 (3 in the final areas) a power item,
 // 2 an extra ship, 0 nothing. The first member of a wave carries the power item; one other
 // member, by kind, the extra ship.
@@ -395,351 +353,14 @@ Integer LargeEnemyDrop(Integer Member, Integer Kind) {
   return 0;
 }
 
-// The work values of Parts' spawn tables: counters, fire intervals and budgets, speeds, angles.
-void SetStartWork(EnemyRec& e, Integer Member, Integer Kind, Integer slot) {
+}  // namespace
+
+// The work values of the large enemies, bosses and their parts: counters, fire intervals and
+// budgets, speeds, angles.
+void StartLargeOrBoss(EnemyRec& e, Integer Member, Integer Kind, Integer slot) {
   auto W = [&e](int i) -> Integer& { return e.Work(i); };
   const Integer R = Rank;
   switch (Kind) {
-    case 1:
-      W(1) = 15;
-      W(3) = 3 - R;
-      W(5) = Member == 0 ? 0 : 1;
-      if (Member >= 2) {
-        W(8) = 30;
-        e.Intangible = -1;
-      }
-      W(10) = 8;
-      e.WorkD(1) = -Pi / 2;  // the arc starts at the top of its circle
-      e.WorkD(2) = 4 * Pi / 180;
-      break;
-    case 2:
-    case 3:
-      SetLegs(e, 2, Kind == 3);
-      W(4) = 0;
-      W(5) = 15;
-      W(6) = 5;
-      W(7) = 0;
-      W(10) = RandomInt(5, 7);
-      break;
-    case 4:
-      W(6) = 15 - 3 * R;
-      break;
-    case 5:
-      W(8) = 1;
-      break;
-    case 6:
-    case 7:
-    case 8:
-      // The right-hand diver turns the other way.
-      W(4) = Kind == 8 ? -30 : 30;
-      W(5) = 15 - 2 * R;
-      W(6) = 15 - 2 * R;
-      W(7) = RandomInt(50, 200);
-      break;
-    case 9:
-    case 10:
-    case 11:
-      W(6) = 17 - 3 * R;
-      break;
-    case 12:
-    case 13:
-      W(1) = 2 * R + 7;
-      W(5) = 10;
-      W(8) = 1;
-      break;
-    case 14:
-    case 15:
-      W(1) = 20;
-      W(2) = RandomInt(0, 10);
-      W(7) = (R == 0 && Difficulty <= 1) || IsShooter(Member, {1, 3, 5}, {2, 4}, {3});
-      W(8) = 3 * Member;
-      if (Member >= 1) e.Intangible = -1;
-      W(10) = RandomInt(5, 7);
-      e.WorkD(1) = Kind == 14 ? Pi : 0;
-      e.WorkD(2) = 3 * Pi / 100;
-      break;
-    case 16:
-    case 17:
-      W(1) = 3 * R + 7;
-      W(2) = RandomInt(0, 5);
-      W(10) = 5;
-      break;
-    case 18:
-      W(1) = 20 * R + 20;
-      W(5) = 8 - 2 * R;
-      W(6) = 12 - 2 * R;
-      W(7) = 300;
-      W(10) = 5;
-      W(11) = 1;
-      break;
-    case 19:
-      W(1) = 3 * R + 13;
-      W(6) = Member == 0 ? 0 : 1;
-      W(10) = 15;
-      break;
-    case 20: case 21: case 22: case 23: case 24:
-      W(1) = 5 * R + 15;
-      W(2) = RandomInt(5, 10);
-      W(10) = 8;
-      break;
-    case 25:
-      W(1) = 0;
-      W(10) = Member == 0 ? 8 : 10;
-      W(11) = 1;
-      break;
-    case 26:
-      W(1) = 3 * R + 10;
-      W(2) = RandomInt(0, 10);
-      W(10) = 8;
-      W(11) = 1;
-      e.WorkD(1) = Pi;
-      e.WorkD(2) = 3 * Pi / 50;
-      break;
-    case 27:
-      W(1) = 3 * R + 10;
-      W(2) = RandomInt(0, 5);
-      W(5) = 12;
-      W(10) = 5;
-      break;
-    case 28:
-    case 29:
-      SetLegs(e, 28, Kind == 29);
-      W(1) = 1;
-      W(4) = 0;
-      W(5) = 10;
-      W(6) = 10;
-      W(8) = 5 * Member;
-      W(10) = RandomInt(5, 7);
-      break;
-    case 30: case 31: case 32: case 33: case 34: case 35: case 36: case 37: case 38: case 39:
-      SetLegs(e, Kind - Kind % 2, Kind % 2 == 1);
-      W(1) = 15 * R + 50;
-      W(2) = RandomInt(0, 30);
-      W(4) = 0;
-      W(5) = 10;
-      W(6) = 10;
-      W(7) = (R == 0 && Difficulty <= 1) || IsShooter(Member, {0, 2, 4}, {2}, {});
-      W(8) = 5 * Member;
-      W(10) = RandomInt(5, 7);
-      break;
-    case 40:
-    case 41:
-      W(1) = R == 0 || IsShooter(Member, {}, {1, 3, 5}, {2, 4});
-      W(4) = Kind == 40 ? 0 : 1;
-      W(8) = 5 * Member;
-      if (Member >= 1) e.Intangible = -1;
-      W(10) = RandomInt(5, 7);
-      break;
-    case 42:
-    case 43:
-      W(1) = 3;
-      W(2) = 0;
-      W(4) = 1;
-      W(10) = RandomInt(5, 7);
-      break;
-    case 44:
-    case 48:
-      W(1) = 5 * R + 20;
-      W(3) = 0;
-      W(5) = Member == 0 ? 3 : -3;
-      W(10) = 17 - 2 * R;
-      break;
-    case 45:
-      W(1) = 2 * R + 7;
-      W(2) = 2 * R + 7;
-      W(5) = Member == 0 ? 5 : -5;
-      W(10) = 17 - 2 * R;
-      break;
-    case 46:
-      W(1) = 3;
-      W(2) = 3;
-      W(3) = 0;
-      W(6) = 20 * R + 50;
-      W(10) = 10;
-      break;
-    case 47:
-      W(1) = 5 * R + 20;
-      W(2) = 5 * R + 20;
-      W(5) = Member == 0 ? 5 : -5;
-      W(10) = 12 - 2 * R;
-      W(11) = 1;
-      break;
-    case 49:
-      W(1) = 20;
-      W(2) = 20;
-      W(5) = Member == 0 ? 5 : -5;
-      W(10) = 10;
-      W(11) = 1;
-      break;
-    case 50:
-      W(1) = 2 * R + 7;
-      W(2) = RandomInt(0, 10);
-      W(8) = 3 * Member;
-      break;
-    case 51: case 52: case 53: case 54: case 55: case 56: case 57: case 58:
-      W(0) = 3 * Member;
-      W(1) = Nearest(std::abs(e.VelX));
-      W(2) = Kind % 2 == 1 ? 0 : 1;
-      W(3) = (Kind == 55 || Kind == 56) ? 1 : 0;
-      break;
-    case 59:
-      W(1) = 2 * R + 2;
-      W(2) = 2 * R + 2;
-      W(3) = 50;
-      W(5) = 15 - 2 * R;
-      W(10) = 10;
-      break;
-    case 60:
-      W(5) = 7 - R;
-      W(6) = 7 - R;
-      W(7) = 200;
-      e.WorkD(2) = -180;
-      e.WorkD(3) = 3;
-      break;
-    case 81:
-      W(7) = 0;
-      break;
-    case 83:
-      W(5) = 11 - 2 * R;
-      W(10) = 5;
-      break;
-    case 84:
-    case 85:
-      W(1) = 20 * R + 70;
-      W(3) = Kind == 85 ? 1 : 0;
-      W(5) = 7 - R;
-      W(6) = 7 - R;
-      W(7) = 100;
-      W(10) = 5;
-      e.WorkD(2) = Kind == 84 ? -180 : 0;
-      e.WorkD(3) = RandomInt(6, 8);
-      // Heading straight left or straight right.
-      e.VelX = Kind == 84 ? -W(5) : W(5);
-      e.VelY = 0;
-      break;
-    case 89:
-      e.VelX = EitherOf(1, -1);
-      W(5) = EitherOf(5, 10);
-      W(6) = EitherOf(5, 10);
-      e.VelY = 1;
-      e.FrameCol = 2;
-      break;
-    case 90:
-      e.VelX = EitherOf(1, -1);
-      e.VelY = e.PosY + 12 < PlayerY + 16 ? 1 : -1;
-      W(5) = EitherOf(10, 7);
-      W(6) = EitherOf(10, 7);
-      e.FrameCol = 2;
-      break;
-    case 91: case 92: case 93: case 94:
-      e.VelX = (Kind == 91 || Kind == 93) ? -1 : 1;
-      e.VelY = Kind <= 92 ? -1 : 1;
-      W(5) = 10;
-      W(6) = 5;
-      e.FrameCol = 2;
-      break;
-    case 95: {
-      e.WorkD(1) = RandomInt(0, 1) == 0 ? Pi / 2 : -Pi / 2;
-      e.WorkD(2) = Pi / 18;
-      const double a = AngleTo(e.PosX + 12, e.PosY + 12, PlayerX + 16, PlayerY + 16) / 180 * Pi;
-      W(7) = Nearest(15 * std::cos(a));
-      W(8) = Nearest(5 * std::sin(a));
-      break;
-    }
-    case 96:
-      W(10) = 5;
-      break;
-    case 100:
-    case 101:
-      W(1) = 40;
-      W(2) = RandomInt(0, 10);
-      W(4) = 0;
-      W(6) = 0;
-      W(7) = 0;
-      W(10) = Kind == 100 ? 7 : 8;
-      break;
-    case 102:
-    case 103:
-      W(1) = 5 * R + 15;
-      W(2) = RandomInt(0, 5);
-      W(7) = 0;
-      W(10) = 15;
-      break;
-    case 104:
-    case 105:
-      W(5) = 10;
-      W(6) = Kind == 104 ? 150 : 200;
-      W(10) = 10;
-      break;
-    case 106:
-      W(5) = 13 - 2 * R;
-      break;
-    case 107:
-    case 108:
-      W(5) = 0;
-      break;
-    case 110:
-      W(1) = 3 * R + 7;
-      break;
-    case 111:
-    case 112:
-      W(1) = 10 * R + 30;
-      W(2) = RandomInt(0, 20);
-      W(10) = 7;
-      break;
-    case 113:
-      W(1) = EitherOf(25, 35);
-      W(2) = 0;
-      break;
-    case 122:
-      W(1) = 5 * R + 25;
-      W(2) = 0;
-      W(3) = EitherOf(15, 20);
-      W(6) = 0;
-      W(10) = 9 - 2 * R;
-      break;
-    case 124:
-    case 125:
-      W(5) = RandomInt(1, 10);
-      W(6) = RandomInt(10, 15);
-      W(10) = 5;
-      break;
-    case 127:
-      W(1) = 4;
-      W(2) = 4;
-      W(3) = 6;
-      W(10) = 10 - 2 * R;
-      W(11) = 1;
-      break;
-    case 128:
-    case 129:
-      W(1) = 2 * R + 8;
-      W(2) = RandomInt(0, 3);
-      W(5) = 7;
-      W(7) = -1;
-      W(10) = 15 - 2 * R;
-      break;
-    case 130:
-      W(1) = 10 * R + 40;
-      W(2) = RandomInt(0, 15);
-      W(10) = 7;
-      break;
-    case 131:
-    case 132:
-      W(1) = 80;
-      W(2) = 30;
-      W(9) = Kind == 131 ? 0 : 1;
-      break;
-    case 135:
-      W(1) = 15;
-      W(2) = RandomInt(0, 5);
-      W(5) = 3;
-      W(10) = 7 - R;
-      break;
-    case 136:
-      W(2) = RandomInt(170, 220);
-      W(5) = 3;
-      break;
     case 150:
       W(1) = 5 * R + 40;
       W(2) = RandomInt(0, 15);
@@ -772,7 +393,8 @@ void SetStartWork(EnemyRec& e, Integer Member, Integer Kind, Integer slot) {
       break;
     case 155:
     case 156:
-      SetLegs(e, Kind, Kind == 155 && Member == 1);
+      SetLegs(e, Kind == 155 ? std::span<const Leg>(GunshipLegs) : std::span<const Leg>(LancerLegs),
+              Kind == 155 && Member == 1);
       W(1) = 5 * R + (Kind == 155 ? 15 : 20);
       W(3) = e.LegTime(0);
       W(4) = 0;
@@ -980,6 +602,8 @@ void SetStartWork(EnemyRec& e, Integer Member, Integer Kind, Integer slot) {
   if (Kind >= 150 && Kind <= 165) W(14) = LargeEnemyDrop(Member, Kind);
 }
 
+namespace {
+
 // Differences of look, strength and worth by area or member that the table's columns do not hold.
 void ApplyVariants(EnemyRec& e, Integer Member, Integer Kind) {
   if (Kind >= 30 && Kind <= 39 && (AreaId == 5 || AreaId == 10)) e.Sheet = 34;
@@ -1061,7 +685,7 @@ void SpawnEnemy(Integer Member, Integer Kind) {
     const double wide = (k->Flags & Wide) ? 0 : 1;
     e.HitRight = Nearest(e.Width - (e.HitLeft + wide));
     e.HitBottom = Nearest(e.Height - (e.HitTop + wide));
-    SetStartWork(e, Member, Kind, slot);
+    if (const KindFamily* family = FamilyOf(Kind); family && family->Start) family->Start(e, Member, Kind, slot);
     e.Kind = KindAfterSpawn(Kind);
 
     if (e.IsAreaBoss == -1) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "enemies/effects.h"
+#include "game/geometry.h"
 #include "game/state.h"
 #include "platform/sound.h"
 #include "stages/state.h"
@@ -125,7 +125,7 @@ void UpdateItem(Integer slot) {
     if (e.WorkI(3) >= 20) {
       e.WorkI(5) = 0;
       e.VelY = 2;
-      e.WorkD(2) = 4 * std::numbers::pi / 300;
+      e.WorkD(2) = 4 * Pi / 300;
     }
   } else if (ItemTouchesShip(e.PosX, e.PosY)) {
     CollectItem(e);

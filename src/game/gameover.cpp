@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/area_start.h"
+#include "stages/timeline.h"
 #include "game/menu_flash.h"
 #include "game/state.h"
 #include "platform/input.h"

@@ -74,6 +74,22 @@ void DrawNameEntry() {
   ScreenChanged();
 }
 
+// The ranking entry whose name is being spelled, or -1.
+int OpenEntrySlot = -1;
+
+// Marks the entry open for as long as the name-entry loop runs, however it is left.
+struct OpenEntry {
+  explicit OpenEntry(int slot) { OpenEntrySlot = slot; }
+  ~OpenEntry() { OpenEntrySlot = -1; }
+};
+
+// The seven characters as they stand, the unspelled ones full-width spaces.
+void StoreTypedName() {
+  std::string name;
+  for (int i = 0; i <= 6; ++i) name += NameChars(i);
+  RankName(OpenEntrySlot) = name;
+}
+
 bool Pressed(int button) { return Button(button) == 1 && ButtonPrev(button) == 0; }
 
 // One frame of input on the grid; true when "終" was chosen.
@@ -134,6 +150,7 @@ void EnterRanking() {
 
 void RankingNameEntry(Integer& difficulty, Integer place, Integer& pilot) {
   // Steps: 0 draw the screen, 1 spell the name, 3 store it.
+  const OpenEntry open(5 * difficulty + place);
   int step = 0;
   bool done = false;
   while (!done) {
@@ -150,12 +167,17 @@ void RankingNameEntry(Integer& difficulty, Integer place, Integer& pilot) {
       if (StepNameEntry()) step = 3;
       DrawNameEntry();
     } else {
-      std::string name;
-      for (int i = 0; i <= 6; ++i) name += NameChars(i);
-      RankName(5 * difficulty + place) = name;
+      StoreTypedName();
       ScreenWipe(1);
       done = true;
     }
     FinishPass();
   }
+}
+
+void SaveNameEntryOnQuit() {
+  if (OpenEntrySlot < 0) return;
+  StoreTypedName();
+  OpenEntrySlot = -1;
+  SaveSaveFile(0);
 }

@@ -5,6 +5,7 @@
 
 #include "game/state.h"
 #include "persist/files.h"
+#include "persist/ranking.h"
 #include "platform/input.h"
 #include "platform/runner.h"
 #include "platform/screens.h"
@@ -180,6 +181,7 @@ void ResetToTitle() {
 
 void QuitProgram() {
   CloseMidi();
+  SaveNameEntryOnQuit();
   SaveSaveFile(1);
   EndProgram();
 }

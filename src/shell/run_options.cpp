@@ -4,13 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
-#include "game/area_start.h"
+#include "stages/timeline.h"
 #include "game/state.h"
 #include "game/stress.h"
 #include "platform/dump.h"
+#include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/runner.h"
 #include "platform/screens.h"
@@ -21,6 +20,9 @@
 RunOptionsRec RunOptions;
 
 namespace {
+
+// Far more than any script needs; a larger file (or an endless device) is refused, not read.
+constexpr size_t MaxInputScriptBytes = 16u << 20;
 
 Integer LoggedScene = -1;
 std::vector<double> StepMicros;
@@ -91,6 +93,9 @@ const char* UsageText() {
          "                       default 1\n"
          "  --difficulty D       with --start-area or --scene: 0 EXPERT, 1 HARD, 2 NORMAL, 3 EASY,\n"
          "                       4 BEGINNER; default 2\n"
+         "  --area-frame F       with --start-area: start at frame F (-149..9999) of the area's clock, so\n"
+         "                       F's waves and events come on the first frame; the ship still flies in,\n"
+         "                       the scenery is brought up to F, the skipped frames' enemies are not there\n"
          "  --bench N            run N ticks unpaced and print the frame-cost figures\n"
          "  --stress             with --start-area and --bench: keep all four pools full and the ship\n"
          "                       unhurt, to measure the heaviest game frame\n"
@@ -157,6 +162,10 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
     } else if (arg == "--difficulty") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 0, 4, o.StartDifficulty)) return error = "--difficulty needs a number from 0 to 4", false;
+    } else if (arg == "--area-frame") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, AreaStartFrame + 1, 9999, o.AreaFrameStart))
+        return error = "--area-frame needs a frame from -149 to 9999", false;
     } else if (arg == "--stress") {
       o.Stress = true;
     } else if (arg == "--data") {
@@ -182,15 +191,19 @@ bool ApplyRunOptions(std::string& error) {
   }
   std::vector<ScriptStep> steps;
   if (!RunOptions.InputFile.empty()) {
-    std::ifstream in(RunOptions.InputFile);
-    if (!in) {
-      error = "cannot read the input script " + RunOptions.InputFile;
+    std::vector<uint8_t> bytes;
+    if (!FileExists(RunOptions.InputFile) ||
+        !ReadFileBytes(RunOptions.InputFile, bytes, MaxInputScriptBytes + 1)) {
+      error = "cannot read the input script " + RunOptions.InputFile + " (not a readable file)";
       return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    if (bytes.size() > MaxInputScriptBytes) {
+      error = "the input script " + RunOptions.InputFile + " is larger than " +
+              std::to_string(MaxInputScriptBytes >> 20) + " MB";
+      return false;
+    }
     std::string why;
-    if (!ParseInputScript(text.str(), steps, why)) {
+    if (!ParseInputScript(std::string(bytes.begin(), bytes.end()), steps, why)) {
       error = RunOptions.InputFile + ": " + why;
       return false;
     }
@@ -205,7 +218,10 @@ void EndOfTick() {
     if (tick != Tick) continue;
     Surface shown;
     ComposeVisiblePicture(shown);
-    if (!SavePng(shown, file.c_str())) std::fprintf(stderr, "veltra: cannot write %s\n", file.c_str());
+    if (!SavePng(shown, file.c_str())) {
+      std::fprintf(stderr, "veltra: cannot write %s\n", file.c_str());
+      throw ProgramExit{1};
+    }
   }
   long limit = RunOptions.Bench > 0 ? RunOptions.Bench : RunOptions.Frames;
   if (limit >= 0 && Tick >= limit) throw ProgramExit{0};
@@ -216,7 +232,8 @@ void MeasureSceneStep(void (*step)()) {
   if (StartAreaPending) {
     StartAreaPending = false;
     StartGameAtArea(static_cast<Integer>(RunOptions.StartAreaId), static_cast<Integer>(RunOptions.Pilot),
-                    static_cast<Integer>(RunOptions.StartDifficulty));
+                    static_cast<Integer>(RunOptions.StartDifficulty),
+                    static_cast<Integer>(RunOptions.AreaFrameStart));
   }
   if (StartScenePending) {
     StartScenePending = false;
@@ -233,16 +250,21 @@ void MeasureSceneStep(void (*step)()) {
   StepMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
 }
 
-void FinishRun() {
+bool FinishRun() {
+  bool ok = true;
   if (!RunOptions.DumpFile.empty()) {
-    if (std::FILE* out = std::fopen(RunOptions.DumpFile.c_str(), "w")) {
+    std::FILE* out = std::fopen(RunOptions.DumpFile.c_str(), "w");
+    if (out) {
       {
         StateDump dump(out);
         DumpAllState(dump);
       }
-      std::fclose(out);
-    } else {
+      if (std::ferror(out)) ok = false;
+      if (std::fclose(out) != 0) ok = false;
+    }
+    if (!out || !ok) {
       std::fprintf(stderr, "veltra: cannot write %s\n", RunOptions.DumpFile.c_str());
+      ok = false;
     }
   }
   if (RunOptions.Bench > 0 && !StepMicros.empty()) {
@@ -251,5 +273,9 @@ void FinishRun() {
     std::printf("frames %zu\nmedian_us %.1f\np99_us %.1f\ncopy_us %.2f\nmedian_copies %.2f\np99_copies %.2f\n",
                 StepMicros.size(), median, p99, copy, median / copy, p99 / copy);
   }
-  CloseEventLog();
+  if (!CloseEventLog()) {
+    std::fprintf(stderr, "veltra: cannot write the log %s\n", RunOptions.LogFile.c_str());
+    ok = false;
+  }
+  return ok;
 }

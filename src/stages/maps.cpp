@@ -52,8 +52,9 @@ const AreaSetup AreaSetups[] = {
 };
 
 // The harder version. A wave patch gives step `Step` of the area's column of the wave table the
-// code RandomInt(Lo, Hi) (Lo = Hi for a fixed code); a marker patch writes `Marker` into the
-// front-map cells (Col..ColTo, Row).
+// code Lo when Lo = Hi, else RandomInt(Lo, Hi): only the codes drawn at random take a value from
+// the generator, so a seeded run draws the same sequence whatever the fixed codes are. A marker
+// patch writes `Marker` into the front-map cells (Col..ColTo, Row).
 struct WavePatch {
   Integer Area;
   Integer Step;
@@ -181,7 +182,7 @@ void PaintFrontLayer() {
 
 void ApplyHarderVersion(Integer area) {
   for (const WavePatch& p : WavePatches)
-    if (p.Area == area) EnemyMap(area, p.Step) = static_cast<uint8_t>(RandomInt(p.Lo, p.Hi));
+    if (p.Area == area) EnemyMap(area, p.Step) = static_cast<uint8_t>(p.Lo == p.Hi ? p.Lo : RandomInt(p.Lo, p.Hi));
   for (const MarkerPatch& p : MarkerPatches)
     if (p.Area == area)
       for (Integer c = p.Col; c <= p.ColTo; ++c) FrontMap(c, p.Row) = static_cast<uint8_t>(p.Marker);

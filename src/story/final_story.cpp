@@ -1,10 +1,10 @@
 // The story before the final area (scene 11): the winner is announced, then the route's crisis
 // sends the pilot to the final area. EASY and PRACTICE games end here.
-#include "game/area_start.h"
 #include "game/state.h"
 #include "platform/screens.h"
 #include "platform/sound.h"
 #include "platform/wipe.h"
+#include "stages/timeline.h"
 #include "story/scenes.h"
 #include "story/script.h"
 

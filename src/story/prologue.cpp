@@ -1,7 +1,7 @@
 // The prologue (scene 10): each pilot's own opening, the tournament day, then the first area.
-#include "game/area_start.h"
 #include "game/state.h"
 #include "platform/wipe.h"
+#include "stages/timeline.h"
 #include "story/scenes.h"
 #include "story/script.h"
 

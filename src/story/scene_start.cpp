@@ -1,7 +1,7 @@
 // The runner's --scene: a story screen started as if a game had reached it.
-#include "game/area_start.h"
 #include "game/state.h"
 #include "stages/state.h"
+#include "stages/timeline.h"
 #include "story/scenes.h"
 
 void StartStoryScene(Integer scene, Integer player, Integer route, Integer difficulty) {

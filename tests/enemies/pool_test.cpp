@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "enemies/moves.h"
 #include "enemies/pool.h"
 #include "enemies/state.h"
 #include "enemy_test.h"

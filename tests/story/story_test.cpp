@@ -5,9 +5,10 @@
 #include "game/numeric.h"
 #include "game/random.h"
 #include "platform/files.h"
+#include "platform/runner.h"
+#include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "story/scenes.h"
-#include "story/script.h"
 
 void StoryTest::SetUp() {
   LoggedTest::SetUp();
@@ -26,4 +27,15 @@ void StoryTest::Begin(int scene, int pilot, int route, int difficulty) {
                   static_cast<Integer>(difficulty));
 }
 
-int StoryTest::Step() const { return Nearest(ScriptStep()); }
+void StoryTest::Hold(const std::string& keys) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("0 " + keys + "\n", steps, error)) << error;
+  steps[0].AtTick = Tick;
+  SetInputScript(steps);
+  ApplyInputScript();
+}
+
+void StoryTest::Pass() { RunOnePass(); }
+
+int StoryTest::Step() const { return Nearest(WorkDbl(0)); }

@@ -13,17 +13,19 @@ class StoryTest : public LoggedTest {
 
   // A story scene as the runner's --scene starts it.
   void Begin(int scene, int pilot, int route = 0, int difficulty = 2);
-  // Passes with `keys` held (a space-separated list, "" for none) until `done` holds.
+  // Holds `keys` (a space-separated list of the input script's key names, "" for none) from now on.
+  void Hold(const std::string& keys);
+  // Passes of the main loop with `keys` held until `done` holds; false when it never did.
   template <typename Done>
   bool RunUntil(Done done, int limit, const std::string& keys = "") {
-    RunPasses("1 " + keys + "\n", 0);
+    Hold(keys);
     for (int i = 0; i < limit; ++i) {
       if (done()) return true;
-      RunPasses("", 1);
+      Pass();
     }
     return done();
   }
-  // Holds `keys` from the next pass on (until the next call).
-  void Hold(const std::string& keys) { RunPasses("1 " + keys + "\n", 0); }
+  void Pass();
+  // The story screen's step.
   int Step() const;
 };
