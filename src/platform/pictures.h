@@ -14,7 +14,7 @@ enum class PictureFamily {
   EN,      // enemy sheets, mask-OR / image-AND
   TOKU,    // shots, bullets, effects, HUD pieces: mask-AND / image-XOR
   MOJI,    // title lettering, mask-AND / image-XOR
-  HAI,     // tiles and story backgrounds, mask-AND / image-XOR
+  HAI,     // tile sheets and the first-screen logo, mask-AND / image-XOR
   WEPTS,   // plain pictures from here on: copied with SRCCOPY
   AREGRA,
   CH,

@@ -4,8 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
-#include "stages/timeline.h"
+#include "enemies/spawn.h"
 #include "game/state.h"
 #include "game/stress.h"
 #include "platform/dump.h"
@@ -15,6 +16,7 @@
 #include "platform/screens.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
+#include "stages/timeline.h"
 #include "story/scenes.h"
 
 RunOptionsRec RunOptions;
@@ -99,6 +101,8 @@ const char* UsageText() {
          "  --bench N            run N ticks unpaced and print the frame-cost figures\n"
          "  --stress             with --start-area and --bench: keep all four pools full and the ship\n"
          "                       unhurt, to measure the heaviest game frame\n"
+         "  --spawn T:KIND[:MEMBER]  at tick T put an enemy of KIND into play, with the member number\n"
+         "                       MEMBER (default 0); may repeat\n"
          "  --data DIR           use another data folder\n"
          "  --help               show this text\n";
 }
@@ -166,6 +170,16 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
       if (!value(v)) return false;
       if (!ParseNumber(v, AreaStartFrame + 1, 9999, o.AreaFrameStart))
         return error = "--area-frame needs a frame from -149 to 9999", false;
+    } else if (arg == "--spawn") {
+      if (!value(v)) return false;
+      std::stringstream spec(v);
+      std::string part;
+      std::vector<long> numbers;
+      while (std::getline(spec, part, ':') && ParseNumber(part.c_str(), 0, 1L << 40, n)) numbers.push_back(n);
+      if (numbers.size() < 2 || numbers.size() > 3 || !spec.eof() || numbers[1] < 1 || numbers[1] > 32767 ||
+          (numbers.size() == 3 && numbers[2] > 32767))
+        return error = "--spawn needs T:KIND or T:KIND:MEMBER", false;
+      o.Spawns.push_back({numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : 0});
     } else if (arg == "--stress") {
       o.Stress = true;
     } else if (arg == "--data") {
@@ -240,6 +254,8 @@ void MeasureSceneStep(void (*step)()) {
     StartStoryScene(static_cast<Integer>(RunOptions.Scene), static_cast<Integer>(RunOptions.Pilot),
                     static_cast<Integer>(RunOptions.Route), static_cast<Integer>(RunOptions.StartDifficulty));
   }
+  for (const RunOptionsRec::SpawnRequest& spawn : RunOptions.Spawns)
+    if (spawn.AtTick == Tick) SpawnEnemy(static_cast<Integer>(spawn.Member), static_cast<Integer>(spawn.Kind));
   if (RunOptions.Stress) FillPoolsForStress();
   if (RunOptions.Bench <= 0) {
     step();

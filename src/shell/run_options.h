@@ -25,6 +25,10 @@ struct RunOptionsRec {
   long Scene = 0;  // 10..16: skip the menus and start this story scene
   long Route = 0;  // with Scene: the course's final area minus 8
   bool Stress = false;   // keep the four pools full before every measured step
+  struct SpawnRequest {
+    long AtTick, Kind, Member;
+  };
+  std::vector<SpawnRequest> Spawns;  // enemies put into play at a tick, before its scene step
 };
 extern RunOptionsRec RunOptions;
 

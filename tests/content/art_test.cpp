@@ -125,7 +125,10 @@ std::string PicturePath(const Entry& e) {
 }
 
 // Pictures copied whole (SRCCOPY) have no transparent parts: a hole would show as black.
-bool CopiedWhole(const Entry& e) { return e.Family == "WEPTS" || e.Family == "AREGRA"; }
+bool CopiedWhole(const Entry& e) {
+  return e.Family == "WEPTS" || e.Family == "AREGRA" || e.Family == "FACE" || e.Family == "CH" ||
+         e.Family == "STORYBG";
+}
 
 class ArtTest : public ::testing::Test {
  protected:
@@ -138,7 +141,8 @@ class ArtTest : public ::testing::Test {
 
 TEST_F(ArtTest, CatalogueIsWellFormedAndHasNoDuplicates) {
   std::set<std::pair<std::string, int>> seen;
-  const std::set<std::string> families = {"PLG", "EN", "TOKU", "MOJI", "HAI", "WEPTS", "AREGRA"};
+  const std::set<std::string> families = {"PLG",   "EN", "TOKU", "MOJI",    "HAI",   "WEPTS",
+                                          "AREGRA", "CH", "FACE", "STORYBG", "CREDIT"};
   for (const Entry& e : entries_) {
     if (!seen.insert({e.Family, e.Index}).second) errors_.push_back("listed twice: " + e.Line);
     if (!families.count(e.Family)) errors_.push_back("unknown family: " + e.Line);

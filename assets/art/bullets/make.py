@@ -1,5 +1,6 @@
-"""Enemy bullets and beams (TOKU): bright pink and orange orbs with a white core and a dark rim,
-so they read on black space and on bright ground alike."""
+"""Enemy bullets and beams (TOKU): bright pink orbs with a big white core and a dark rim that
+pulse between two shades of pink, so they read on black space, on bright ground and on the
+burning field's orange lava alike (no enemy bullet is orange)."""
 
 import math
 import os
@@ -10,7 +11,7 @@ from pixelkit import (Canvas, Noise, Sheet, dither_pick, raster_poly, transform,
                       write_svg)
 
 PINK = ["#3a0020", "#c0106a", "#ff3c9a", "#ff9ad0", "#ffffff"]     # rim .. core
-ORANGE = ["#3a0a00", "#d0400a", "#ff8a1a", "#ffe070", "#ffffff"]
+PINK_HOT = ["#3a0020", "#ff3c9a", "#ffa0d8", "#ffe4f4", "#ffffff"]  # the pulse's bright phase
 VIOLET = ["#200038", "#8a1ae0", "#c060ff", "#ecb8ff", "#ffffff"]
 LIME = ["#102a00", "#50b000", "#9af030", "#e8ffa0", "#ffffff"]
 RED = ["#300000", "#b00010", "#ff2a2a", "#ffa0a0", "#ffffff"]
@@ -144,7 +145,7 @@ def big_orb(direction, frame):
                     c.set(x, y, dither_pick([PINK[3], PINK[2], PINK[1], PINK[0]], t, x, y))
     r = 16.5 if frame == 0 else 15
     ox, oy = 32 + 8 * math.sin(a), 32 - 8 * math.cos(a)  # orb sits ahead of the centre
-    orb(64, PINK if frame == 0 else ORANGE, r=r, cx=ox, cy=oy, c=c)
+    orb(64, PINK if frame == 0 else PINK_HOT, r=r, cx=ox, cy=oy, c=c)
     return c
 
 
@@ -168,11 +169,11 @@ def blast(frame):
 def main(outdir):
     small = Sheet(10, 10, 2, 1)
     small.put(0, 0, orb(10, PINK))
-    small.put(1, 0, orb(10, ORANGE))
+    small.put(1, 0, orb(10, PINK_HOT))
     write_svg(outdir, "toku_2", small.canvas)
     large = Sheet(16, 16, 2, 1)
     large.put(0, 0, orb(16, PINK))
-    large.put(1, 0, orb(16, ORANGE))
+    large.put(1, 0, orb(16, PINK_HOT))
     write_svg(outdir, "toku_32", large.canvas)
     for name, cell in (("toku_23", mine()),):
         sheet = Sheet(24, 24, 1, 2)
@@ -188,7 +189,7 @@ def main(outdir):
         write_svg(outdir, name, sheet.canvas)
     write_svg(outdir, "toku_21", beam(5, 32, PINK))
     write_svg(outdir, "toku_22", beam(32, 5, PINK, vertical=False))
-    write_svg(outdir, "toku_5", beam(5, 64, ORANGE))
+    write_svg(outdir, "toku_5", beam(5, 64, PINK_HOT))
     orbs = Sheet(64, 64, 2, 4)
     for row in range(4):
         for col in range(2):
