@@ -1,10 +1,10 @@
 #include "enemies/effects.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "enemies/pool.h"
 #include "enemies/state.h"
+#include "game/geometry.h"
 #include "game/random.h"
 #include "game/state.h"
 #include "stages/state.h"
@@ -80,9 +80,7 @@ constexpr double DriftY[] = {0, -1, -1, -1, 0, 1, 1};
 
 // The step by which a dropped extra ship or a thrown power item turns: one turn in 150 frames,
 // the step a thrown item also settles to after its bounce.
-constexpr double ItemSpinStep = 2 * (2 * std::numbers::pi / 300);
-
-double Half(Integer size) { return std::floor(size / 2.0); }
+constexpr double ItemSpinStep = 2 * (2 * Pi / 300);
 
 void CentreOnEnemy(EffectRec& fx, Integer slot) {
   const EnemyRec& e = Enemies(slot);
@@ -237,7 +235,7 @@ void SpawnEffect(Integer Where, Integer EffectKind) {
   fx.FrameRow = spec->FrameRow;
   Place(fx, Where, spec->How);
   if (IsItem(EffectKind)) {
-    fx.WorkD(1) = RandomInt(0, 1) == 1 ? std::numbers::pi : 0.0;
+    fx.WorkD(1) = RandomInt(0, 1) == 1 ? Pi : 0.0;
     if (EffectKind >= 7 && EffectKind <= 9) fx.WorkD(2) = ItemSpinStep;
   }
   SortDrawOrder(1);

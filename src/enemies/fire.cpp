@@ -1,9 +1,9 @@
 #include "enemies/fire.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "enemies/state.h"
+#include "game/geometry.h"
 #include "game/pools.h"
 #include "game/random.h"
 #include "game/state.h"
@@ -50,16 +50,6 @@ Integer FindFreeBulletSlot() {
   return -10;
 }
 
-double Half(Integer size) { return std::floor(size / 2.0); }
-
-double Radians(double degrees) { return degrees / 180 * std::numbers::pi; }
-
-double Wrap(double a) {
-  if (a < -180) a += 360;
-  if (a > 180) a -= 360;
-  return a;
-}
-
 // The large orbs' unit velocities and picture rows for pattern 41's styles 0..7.
 constexpr double OrbDirX[] = {0, 1, 0, -1, 1, 1, -1, -1};
 constexpr double OrbDirY[] = {-1, 0, 1, 0, -1, 1, -1, 1};
@@ -79,10 +69,10 @@ void PlaceBeam(EnemyShotRec& b, const EnemyRec& e, Integer Style) {
 }
 
 void AimHoming(EnemyShotRec& b, double factor, double turnStep) {
-  const double a = Radians(Wrap(AngleTo(b.PosX + 12, b.PosY + 12, PlayerX + 16, PlayerY + 10)));
+  const double a = Radians(WrapAngle(AngleTo(b.PosX + 12, b.PosY + 12, PlayerX + 16, PlayerY + 10)));
   b.WorkI(7) = Nearest(factor * std::cos(a));
   b.WorkI(8) = Nearest(factor * std::sin(a));
-  b.WorkD(1) = -std::numbers::pi / 2;
+  b.WorkD(1) = -Pi / 2;
   b.WorkD(2) = turnStep;
 }
 
@@ -122,7 +112,7 @@ void FireEnemyPattern(Integer Slot, Integer Pattern, Integer Style) {
     if (e.Kind == 250 || e.Kind == 215 || e.Kind == 235) b.PosY = e.PosY + e.Height - 16;
     double a = AngleTo(e.PosX + Half(e.Width), e.PosY + Half(e.Height), PlayerX + 16, PlayerY + 10);
     if (e.Work(11) == 1) a = 90;
-    a = Wrap(a + 30 * (Pattern - 6));
+    a = WrapAngle(a + 30 * (Pattern - 6));
     b.VelX = speed * std::cos(Radians(a));
     b.VelY = speed * std::sin(Radians(a));
     return;
@@ -145,9 +135,9 @@ void FireEnemyPattern(Integer Slot, Integer Pattern, Integer Style) {
       if (e.Kind == 240) b.PosY = e.PosY + e.Height;
       if (e.Kind == 271) b.PosY = e.PosY;
       if (Pattern == 16)
-        AimHoming(b, 7, std::numbers::pi / 12);
+        AimHoming(b, 7, Pi / 12);
       else
-        AimHoming(b, 10, std::numbers::pi / 6);
+        AimHoming(b, 10, Pi / 6);
       break;
     case 18:
       if (e.Kind == 271) b.PosY = e.PosY;
@@ -217,4 +207,8 @@ void FireEnemyPattern(Integer Slot, Integer Pattern, Integer Style) {
     default:
       break;
   }
+}
+
+void FireFan(Integer Slot, Integer First, Integer Last, Integer Style) {
+  for (Integer p = First; p <= Last; ++p) FireEnemyPattern(Slot, p, Style);
 }

@@ -1,6 +1,7 @@
 #include "enemies/pool.h"
 
 #include "enemies/effects.h"
+#include "enemies/families.h"
 #include "enemies/fire.h"
 #include "enemies/state.h"
 #include "game/collisions.h"
@@ -12,33 +13,9 @@
 
 namespace {
 
-// What each group of kinds does in its frame, the dying states included. A group whose behaviour
-// has not been written yet has none: its enemies keep their spawn values and take part only in the
-// contact test.
-using Behaviour = void (*)(Integer& Slot, Integer& Kind);
-struct KindGroup {
-  Integer First, Last;
-  Behaviour Run;
-};
-constexpr KindGroup KindGroups[] = {
-    {1, 60, nullptr},     // flying enemies and formations
-    {80, 97, nullptr},    // launched enemies
-    {100, 140, nullptr},  // ground objects and turrets
-    {150, 165, nullptr},  // large enemies
-    {170, 171, nullptr},  // the snake of the area-8 boss's second form
-    {200, 274, nullptr},  // area bosses, their companions and parts
-    {300, 301, nullptr},  // power-up carriers
-    {500, 501, nullptr},  // a dying area boss, a dying boss part
-    {505, 505, nullptr},  // a dying large enemy
-};
-
 void RunBehaviour(Integer& Slot, Integer& Kind) {
-  for (const KindGroup& group : KindGroups) {
-    if (Kind >= group.First && Kind <= group.Last) {
-      if (group.Run) group.Run(Slot, Kind);
-      return;
-    }
-  }
+  const KindFamily* family = FamilyOf(Kind);
+  if (family && family->Run) family->Run(Slot, Kind);
 }
 
 // Touching the ship: a shield point and a 5-point ram, or the ship is lost. Touching edges do not
@@ -103,7 +80,7 @@ void DestroyOrdinary(Integer Slot) {
 // The area boss's death clears the field: bullets go, small enemies explode, boss parts start
 // their own dying state.
 void SweepForAreaBoss(Integer Slot) {
-  WorkDbl(7) = 1;
+  ScreenFlash() = 1;
   for (EnemyShotRec& b : EnemyShots) b.InUse = 0;
   for (Integer i = 0; i <= 30; ++i) {
     EnemyRec& other = Enemies(i);
@@ -166,13 +143,6 @@ void SortDrawOrder(Integer Which) {
 void UpdateEnemy(Integer& Slot, Integer& Kind) {
   RunBehaviour(Slot, Kind);
   ContactWithShip(Slot);
-}
-
-void OffScreenTest(Integer Slot) {
-  EnemyRec& e = Enemies(Slot);
-  if ((e.PosX < -e.Width && e.VelX < 0) || (e.PosX > 480 && e.VelX > 0) || (e.PosY < -e.Height && e.VelY < 0) ||
-      (e.PosY > 480 && e.VelY > 0))
-    e.InUse = 0;
 }
 
 void DamageEnemy(Integer Slot, Integer Damage, Integer Source, Integer ShotSlot) {

@@ -14,10 +14,6 @@ void SortDrawOrder(Integer Which);
 // arguments are the caller's: a behaviour may change the kind, and the slot loop goes on from Slot.
 void UpdateEnemy(Integer& Slot, Integer& Kind);
 
-// The usual end of a flying enemy's frame: the slot is freed when the enemy is past an edge of the
-// field and still moving away from it.
-void OffScreenTest(Integer Slot);
-
 // A hit of Damage points. Source 99 is a ram by the shielded ship (never earns the chain multiplier);
 // otherwise ShotSlot is the player's shot that hit.
 void DamageEnemy(Integer Slot, Integer Damage, Integer Source, Integer ShotSlot);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "enemies/effects.h"
+#include "game/geometry.h"
 #include "game/state.h"
 #include "platform/sound.h"
 #include "stages/state.h"
@@ -125,10 +125,12 @@ void UpdateItem(Integer slot) {
     if (e.WorkI(3) >= 20) {
       e.WorkI(5) = 0;
       e.VelY = 2;
-      e.WorkD(2) = 4 * std::numbers::pi / 300;
+      e.WorkD(2) = 4 * Pi / 300;
     }
   } else if (ItemTouchesShip(e.PosX, e.PosY)) {
+    // The caption may take this very slot: the item's own animation is over.
     CollectItem(e);
+    return;
   }
   if (FrameCounter % 2 == 0) FlipColumn(e);
   if (e.PosY > 480 || e.PosY < -32) e.InUse = 0;

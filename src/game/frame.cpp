@@ -13,6 +13,7 @@
 #include "platform/screens.h"
 #include "stages/scroll.h"
 #include "stages/state.h"
+#include "stages/timeline.h"
 
 void TestTerrain() {
   // One point of the ship, 16 pixels from its left and 8 from its top, against the near layer's
@@ -36,6 +37,7 @@ void RunGameFrame() {
   for (Integer slot = 0; slot <= 30; ++slot)
     if (Effects(slot).InUse != 0) UpdateEffect(slot);
   if (SceneNo == SceneGame || SceneNo == ScenePause) RenderFrame(0);
-  if (WorkDbl(6) == 0) AreaFrame = static_cast<Integer>(std::min(AreaFrame + 1, 9999));
+  if (AreaClockHalt() == 0) AreaFrame = static_cast<Integer>(std::min(AreaFrame + 1, 9999));
+  RunTimeline(AreaId);
   if (SoundMute > 0) SoundMute = static_cast<Integer>(SoundMute - 1);
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/area_start.h"
 #include "game/menu.h"
+#include "stages/timeline.h"
 #include "game/state.h"
 #include "platform/input.h"
 #include "platform/pictures.h"

@@ -1,12 +1,12 @@
 #include "game/pools.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "enemies/effects.h"
 #include "enemies/pool.h"
 #include "enemies/state.h"
 #include "game/collisions.h"
+#include "game/geometry.h"
 #include "game/state.h"
 #include "game/weapons.h"
 #include "platform/pictures.h"
@@ -15,9 +15,6 @@
 #include "stages/state.h"
 
 namespace {
-
-// Int(n / 2) of a cell size: the offset of its centre.
-double Half(Integer n) { return std::floor(n / 2.0); }
 
 bool IsBlack(uint32_t pixel) { return pixel == PaletteColour(0); }
 
@@ -113,7 +110,7 @@ void MoveBulletByPattern(Integer slot) {
         b.VelY += 2;
         if (b.VelY > 0) {
           b.WorkI(1) = 1;
-          double a = AngleTo(b.PosX + 12, b.PosY + 12, PlayerX + 16, PlayerY + 16) / 180 * std::numbers::pi;
+          double a = Radians(AngleTo(b.PosX + 12, b.PosY + 12, PlayerX + 16, PlayerY + 16));
           b.WorkI(5) = 20;
           b.VelX = 20 * std::cos(a);
           b.VelY = 20 * std::sin(a);
@@ -168,13 +165,16 @@ void MoveBulletByPattern(Integer slot) {
   }
 }
 
-void UpdateExplosion(EffectRec& e, Integer period, Integer lastCol) {
+// An explosion lives `updates` updates and is drawn after each but the last; over those frames
+// it shows its sheet's cells from the flash to the last smoke, evenly spread, so a short blast
+// and a long one step through the same pictures.
+void UpdateExplosion(EffectRec& e, Integer updates) {
   e.WorkI(0) = static_cast<Integer>(e.WorkI(0) + 1);
-  if (e.WorkI(0) == period) {
-    e.FrameCol = static_cast<Integer>(e.FrameCol + 1);
-    e.WorkI(0) = 0;
+  if (e.WorkI(0) >= updates) {
+    e.InUse = 0;
+    return;
   }
-  if (e.FrameCol == lastCol) e.InUse = 0;
+  e.FrameCol = static_cast<Integer>((e.WorkI(0) - 1) * (ExplosionCells - 1) / (updates - 2));
 }
 
 void DriftBySpeedFactor(EffectRec& e) {
@@ -193,6 +193,7 @@ void UpdateMapItem(Integer slot) {
     PilotFace = 11;
     SpawnEffect(0, 24);
     AddScore(100);
+    return;  // the caption may have taken this very slot
   }
   if (FrameCounter % 2 == 0) Flip(e.FrameCol);
   if (e.PosY > 480) e.InUse = 0;
@@ -213,18 +214,6 @@ Integer FindFreeShotSlot() {
   for (Integer i = 0; i <= 50; ++i)
     if (Shots(i).InUse == 0) return i;
   return -10;
-}
-
-double AngleTo(double x1, double y1, double x2, double y2) {
-  double a;
-  if (x2 == x1) {
-    a = y2 > y1 ? 90 : -90;
-  } else {
-    a = std::atan((y2 - y1) / (x2 - x1)) * 180 / std::numbers::pi;
-    if (x2 < x1) a += 180;
-  }
-  if (a > 180) a -= 360;
-  return a;
 }
 
 void UpdatePlayer() {
@@ -260,21 +249,16 @@ void UpdateEffect(Integer& slot) {
   const bool evenFrame = FrameCounter % 2 == 0;
   switch (e.Kind) {
     case 1: case 11: case 12:
-      UpdateExplosion(e, 2, 5);
+      UpdateExplosion(e, 10);
       break;
     case 2:
       e.PosX += e.VelX;
       e.PosY += e.VelY;
-      e.WorkI(0) = static_cast<Integer>(e.WorkI(0) + 1);
-      if (e.WorkI(0) > 1) {
-        e.FrameCol = static_cast<Integer>(e.FrameCol + 1);
-        e.WorkI(0) = 0;
-      }
-      if (e.FrameCol == 4) e.InUse = 0;
+      UpdateExplosion(e, 8);
       break;
     case 10:
       DriftBySpeedFactor(e);
-      UpdateExplosion(e, 2, 5);
+      UpdateExplosion(e, 10);
       break;
     case 13: {  // an impact flash: blinks for 15 frames, then fades in two
       Integer old = e.WorkI(0);
@@ -287,7 +271,7 @@ void UpdateEffect(Integer& slot) {
     }
     case 15:
       DriftBySpeedFactor(e);
-      UpdateExplosion(e, 4, 5);
+      UpdateExplosion(e, 20);
       break;
     case 16: case 17: case 18:
       e.WorkI(0) = static_cast<Integer>(e.WorkI(0) + 1);

@@ -1,5 +1,5 @@
 // The three small pools: the player's shots, the enemy bullets and the effects (explosions,
-// items, captions), with their per-frame updates and the aiming helper they share.
+// items, captions), with their per-frame updates.
 #pragma once
 #include "game/numeric.h"
 
@@ -12,8 +12,8 @@ void UpdatePlayer();
 void UpdateEnemyShot(Integer& slot);
 // One effect: explosions animate, items wobble and are picked up, captions rise.
 void UpdateEffect(Integer& slot);
-// Direction from (x1, y1) to (x2, y2) in degrees, 0 right and 90 down, in (-180, 180].
-double AngleTo(double x1, double y1, double x2, double y2);
+// Cells in a row of every explosion sheet (TOKU 3, 4 and 9): a flash, the fireball, the smoke.
+constexpr Integer ExplosionCells = 9;
 
 // Draws the bullets and the shots of the frame (mask-AND / image-XOR from the TOKU sheets).
 void DrawEnemyShots();

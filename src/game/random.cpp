@@ -19,3 +19,5 @@ void SeedRandom(uint32_t seed) { Generator.seed(seed); }
 Integer RandomInt(Integer lo, Integer hi) {
   return Nearest(std::floor((hi - lo + 1) * RandomUnit()) + lo);
 }
+
+Integer EitherOf(Integer a, Integer b) { return RandomInt(0, 1) == 0 ? a : b; }

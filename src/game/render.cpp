@@ -44,9 +44,9 @@ void RenderFrame(Integer present) {
   DrawShip();
   DrawEnemyShots();
   DrawShots();
-  if (WorkDbl(7) > 0) {
+  if (ScreenFlash() > 0) {
     FillBox(DISPLAY, 0, 0, 479, 479, PaletteColour(15));
-    WorkDbl(7) -= 1;
+    ScreenFlash() -= 1;
   }
   DrawShieldAndGauge();
   if (AreaId == 1 || AreaId == 8) DrawBackground(AreaId, 3);

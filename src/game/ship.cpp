@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "enemies/effects.h"
-#include "game/area_start.h"
+#include "stages/timeline.h"
 #include "game/state.h"
 #include "game/weapons.h"
 #include "persist/ranking.h"
@@ -88,7 +88,7 @@ void Exit() {
   if (PlayerDirY < 15) PlayerDirY += 1;
   if (PlayerY < -100) {
     PlayerY = -100;
-    WorkDbl(6) = 1;
+    AreaClockHalt() = 1;
     PlayState = 20;
   }
 }

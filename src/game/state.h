@@ -32,6 +32,10 @@ extern Integer FrameMs;       // target length of one pass in ms
 // Scratch values of the screens; WorkDbl(0) is always the current screen's step.
 extern SpecArray<double, 0, 15> WorkDbl;
 extern SpecArray<Integer, 0, 10> WorkInt;
+// Play's fixed uses of two scratch values: while AreaClockHalt() is non-zero the area clock stands
+// still (a boss fight, or the ship gone after a clear); ScreenFlash() counts frames drawn white.
+inline double& AreaClockHalt() { return WorkDbl(6); }
+inline double& ScreenFlash() { return WorkDbl(7); }
 
 // Logical buttons: 2 down, 4 left, 6 right, 8 up, 10 fire, 11 pause.
 extern SpecArray<Integer, 0, 15> Button;

@@ -1,17 +1,15 @@
 #include "game/weapons.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "enemies/state.h"
+#include "game/geometry.h"
 #include "game/pools.h"
 #include "game/random.h"
 #include "game/state.h"
 #include "platform/sound.h"
 
 namespace {
-
-double Half(Integer n) { return std::floor(n / 2.0); }
 
 // A charge shot's members by ChargeType 1..4: the shot kind, and the member numbers below full
 // power and at full power.
@@ -127,8 +125,8 @@ bool MakeShot(ShotRec& s, Integer kind, Integer member) {
       s.PosY = PlayerY + 12;
       s.Angle = member == 0 ? -45 : -135;
       s.FrameCol = member == 0 ? 1 : 7;
-      s.VelX = 15 * std::cos(s.Angle / 180 * std::numbers::pi);
-      s.VelY = 15 * std::sin(s.Angle / 180 * std::numbers::pi);
+      s.VelX = 15 * std::cos(Radians(s.Angle));
+      s.VelY = 15 * std::sin(Radians(s.Angle));
       s.Kind = 21;
       s.Damage = 2;
       s.HomingFrames = 30;
@@ -228,14 +226,10 @@ void SteerHomingMissile(ShotRec& s) {
   if (s.Locked != 0) {
     const EnemyRec& en = Enemies(s.Target);
     double t = AngleTo(s.PosX + 8, s.PosY + 8, CentreX(en), CentreY(en));
-    double diff = std::fmod(t - s.Angle + 720, 360);
-    if (diff > 180) diff -= 360;
-    if (diff > s.TurnRate) s.Angle += s.TurnRate;
-    else if (diff < -s.TurnRate) s.Angle -= s.TurnRate;
-    else s.Angle = t;
+    s.Angle = TurnToward(s.Angle, t, s.TurnRate);
     s.FrameCol = HeadingColumn(s.Angle);
-    s.VelX = 15 * std::cos(s.Angle / 180 * std::numbers::pi);
-    s.VelY = 15 * std::sin(s.Angle / 180 * std::numbers::pi);
+    s.VelX = 15 * std::cos(Radians(s.Angle));
+    s.VelY = 15 * std::sin(Radians(s.Angle));
   }
   s.HomingFrames = static_cast<Integer>(s.HomingFrames - 1);
   if (s.HomingFrames < 0) s.HomingFrames = 0;

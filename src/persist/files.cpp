@@ -1,6 +1,7 @@
 #include "persist/files.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "game/state.h"
 #include "persist/ranking.h"
@@ -18,6 +19,9 @@ SpecArray<std::string, 0, 4> NameRows;
 namespace {
 
 const char* const SaveFileNames[] = {"score.dat", "data.dat"};
+// Per saved file: it was there at start-up but could not be read; a failed save was reported.
+SpecArray<bool, 0, 1> KeepUnreadable;
+SpecArray<bool, 0, 1> SaveFaultReported;
 
 // score.dat: 26 records of a 32-bit score, a 16-bit byte count, the name's Shift-JIS bytes and a
 // 16-bit pilot. The longest file that layout allows is read; anything after the records is ignored.
@@ -145,8 +149,9 @@ void LoadStartupData() {
     }
   }
 
-  if (FileExists(SaveFile(SaveFileNames[0]))) LoadSaveFile(0);
-  if (FileExists(SaveFile(SaveFileNames[1]))) {
+  RemoveStaleTemporaries({SaveFileNames[0], SaveFileNames[1]});
+  if (PathExists(SavedFileToLoad(SaveFileNames[0]))) LoadSaveFile(0);
+  if (PathExists(SavedFileToLoad(SaveFileNames[1]))) {
     LoadSaveFile(1);
     if (Options(20) < 2) Options(20) = 3;
   }
@@ -158,7 +163,15 @@ void LoadStartupData() {
 void LoadSaveFile(Integer kind) {
   if (kind != 0 && kind != 1) return;
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(SaveFile(SaveFileNames[kind]), bytes, kind == 0 ? ScoreFileLimit : DataFileSize)) return;
+  const std::string path = SavedFileToLoad(SaveFileNames[kind]);
+  if (!ReadFileBytes(path, bytes, kind == 0 ? ScoreFileLimit : DataFileSize)) {
+    // The file is there but cannot be read (no permission, a folder, a pipe): the game runs on the
+    // defaults and never writes them over the player's file.
+    KeepUnreadable(kind) = true;
+    std::fprintf(stderr, "veltra: cannot read %s; it is left as it is and not saved over\n", path.c_str());
+    LogEvent("load", "file=" + std::string(SaveFileNames[kind]) + " error=unreadable");
+    return;
+  }
   if (kind == 0)
     ReadScoreFile(bytes);
   else
@@ -178,10 +191,23 @@ void SaveSaveFile(Integer kind) {
     return;
   }
   const std::string name = SaveFileNames[kind];
-  if (WriteFileAtomically(SaveFile(name), bytes)) LogEvent("save", "file=" + name);
+  std::string error;
+  if (KeepUnreadable(kind)) {
+    error = "not saved over a file that could not be read";
+  } else if (WriteFileAtomically(SaveFile(name), bytes, &error)) {
+    LogEvent("save", "file=" + name);
+    return;
+  }
+  if (!SaveFaultReported(kind)) std::fprintf(stderr, "veltra: cannot save %s: %s\n", name.c_str(), error.c_str());
+  SaveFaultReported(kind) = true;
+  for (char& c : error)
+    if (c == ' ') c = '_';
+  LogEvent("save", "file=" + name + " error=" + error);
 }
 
 void ResetPersistState() {
+  KeepUnreadable = {};
+  SaveFaultReported = {};
   RankScore = {};
   RankName.Fill("");
   RankPilot = {};

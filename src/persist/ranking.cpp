@@ -35,17 +35,7 @@ int GridColumn() { return Nearest(PlayerX); }
 int GridRow() { return Nearest(PlayerY); }
 
 // The character at a column (from 1) of a grid row, or "" past its end.
-std::string GridChar(int row, int column) {
-  const std::string& text = NameRows(row);
-  size_t at = 0;
-  for (int c = 1; at < text.size(); ++c) {
-    size_t length = 1;
-    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
-    if (c == column) return text.substr(at, length);
-    at += length;
-  }
-  return "";
-}
+std::string GridChar(int row, int column) { return CharacterAt(NameRows(row), column); }
 
 // The parts of the screen that stay: drawn once on DISPLAY.
 void DrawRankingScreen(Integer difficulty, Integer place, Integer pilot) {
@@ -79,6 +69,22 @@ void DrawNameEntry() {
   DrawBox(MSCREEN, left, top, left + 22, top + 22, PaletteColour(12));
   DrawBox(MSCREEN, left + 1, top + 1, left + 21, top + 21, PaletteColour(12));
   ScreenChanged();
+}
+
+// The ranking entry whose name is being spelled, or -1.
+int OpenEntrySlot = -1;
+
+// Marks the entry open for as long as the name-entry loop runs, however it is left.
+struct OpenEntry {
+  explicit OpenEntry(int slot) { OpenEntrySlot = slot; }
+  ~OpenEntry() { OpenEntrySlot = -1; }
+};
+
+// The seven characters as they stand, the unspelled ones full-width spaces.
+void StoreTypedName() {
+  std::string name;
+  for (int i = 0; i <= 6; ++i) name += NameChars(i);
+  RankName(OpenEntrySlot) = name;
 }
 
 // One frame of input on the grid; true when "終" was chosen.
@@ -135,6 +141,7 @@ void EnterRanking() {
 
 void RankingNameEntry(Integer& difficulty, Integer place, Integer& pilot) {
   // Steps: 0 draw the screen, 1 spell the name, 3 store it.
+  const OpenEntry open(5 * difficulty + place);
   int step = 0;
   bool done = false;
   while (!done) {
@@ -151,12 +158,17 @@ void RankingNameEntry(Integer& difficulty, Integer place, Integer& pilot) {
       if (StepNameEntry()) step = 3;
       DrawNameEntry();
     } else {
-      std::string name;
-      for (int i = 0; i <= 6; ++i) name += NameChars(i);
-      RankName(5 * difficulty + place) = name;
+      StoreTypedName();
       ScreenWipe(1);
       done = true;
     }
     FinishPass();
   }
+}
+
+void SaveNameEntryOnQuit() {
+  if (OpenEntrySlot < 0) return;
+  StoreTypedName();
+  OpenEntrySlot = -1;
+  SaveSaveFile(0);
 }

@@ -14,3 +14,6 @@ extern Integer NameCursor;
 void EnterRanking();
 // The name-entry screen, with a frame loop of its own; returns when the name is finished.
 void RankingNameEntry(Integer& difficulty, Integer place, Integer& pilot);
+// Quitting from inside the name entry: the name as typed so far goes into the ranking, which is
+// saved, so a new high score is not lost. Does nothing when no name entry is open.
+void SaveNameEntryOnQuit();

@@ -1,12 +1,15 @@
 #include "platform/files.h"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -92,16 +95,71 @@ const std::string& DataFolder() {
 
 std::string DataFile(const std::string& name) { return DataFolder() + "/" + name; }
 
+namespace {
+
+bool Writable(const std::string& folder) { return IsFolder(folder) && access(folder.c_str(), W_OK) == 0; }
+
+// Where saves are written: the data folder when it is writable, else the user's folder.
+std::string SaveFolder() { return Writable(DataFolder()) ? DataFolder() : UserSaveFolder(); }
+
+// The file a save really replaces: the target of a symbolic link (followed to its end), so that a
+// save through a link keeps the link and updates what it points at.
+std::string ResolveLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::vector<char> target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1);
+    const ssize_t n = readlink(path.c_str(), target.data(), target.size() - 1);
+    if (n <= 0) return path;
+    const std::string to(target.data(), static_cast<size_t>(n));
+    const size_t slash = path.find_last_of('/');
+    path = to[0] == '/' || slash == std::string::npos ? to : path.substr(0, slash + 1) + to;
+  }
+  return path;
+}
+
+}  // namespace
+
 std::string SaveFile(const std::string& name) {
-  if (access(DataFolder().c_str(), W_OK) == 0 && IsFolder(DataFolder())) return DataFile(name);
-  const std::string folder = UserSaveFolder();
+  const std::string folder = SaveFolder();
   MakeFolders(folder);
   return folder + "/" + name;
+}
+
+std::string SavedFileToLoad(const std::string& name) {
+  const std::string saved = SaveFolder() + "/" + name;
+  return PathExists(saved) ? saved : DataFile(name);
+}
+
+void RemoveStaleTemporaries(const std::vector<std::string>& names) {
+  for (const std::string& folder : {DataFolder(), UserSaveFolder()}) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) continue;
+    while (const dirent* entry = readdir(dir)) {
+      const std::string file = entry->d_name;
+      for (const std::string& name : names) {
+        const std::string prefix = name + ".tmp";
+        if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = file.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        // A temporary of a game still running is that game's; only a dead writer's is stale.
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid > 0 && (kill(pid, 0) == 0 || errno == EPERM)) continue;
+        unlinkat(dirfd(dir), file.c_str(), 0);
+      }
+    }
+    closedir(dir);
+  }
 }
 
 bool FileExists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
 }
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, size_t limit) {
@@ -129,14 +187,30 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, size_t 
   return ok;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
+std::string ReadContentFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit) {
+  if (!PathExists(path)) return "missing";
+  if (!FileExists(path)) return "not a regular file";
+  if (!ReadFileBytes(path, bytes, limit)) return "unreadable";
+  return "";
+}
+
+bool WriteFileAtomically(const std::string& destination, const std::vector<uint8_t>& bytes, std::string* error) {
+  const std::string path = ResolveLinks(destination);
   const std::string temp = path + ".tmp" + std::to_string(getpid());
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
-  if (close(fd) != 0 || !written || rename(temp.c_str(), path.c_str()) != 0) {
-    unlink(temp.c_str());
+  auto fail = [&](int code) {
+    if (error) *error = std::strerror(code);
     return false;
+  };
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return fail(EISDIR);
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return fail(errno);
+  const bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
+  const int writeError = errno;
+  if (close(fd) != 0 || !written || rename(temp.c_str(), path.c_str()) != 0) {
+    const int code = written ? errno : writeError;
+    unlink(temp.c_str());
+    return fail(code ? code : EIO);
   }
   // Makes the rename itself survive a power cut.
   const size_t slash = path.find_last_of('/');

@@ -1,6 +1,10 @@
 #include "platform/runner.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -13,6 +17,7 @@ ScriptedJoystick TestJoystick;
 
 namespace {
 std::FILE* Log = nullptr;
+bool LogWriteFailed = false;
 std::vector<ScriptStep> Script;
 size_t NextStep = 0;
 std::set<Long> HeldKeys;
@@ -31,20 +36,32 @@ bool OpenEventLog(const std::string& path) {
   return Log != nullptr;
 }
 
-void CloseEventLog() {
-  if (Log) std::fclose(Log);
+bool CloseEventLog() {
+  if (!Log) return true;
+  bool ok = !LogWriteFailed && !std::ferror(Log);
+  if (std::fclose(Log) != 0) ok = false;
   Log = nullptr;
+  LogWriteFailed = false;
+  return ok;
 }
 
 void LogEvent(const char* name, const std::string& details) {
   if (!Log) return;
-  std::fprintf(Log, "tick=%ld scene=%d event=%s%s%s\n", Tick, SceneNo, name, details.empty() ? "" : " ",
-               details.c_str());
-  std::fflush(Log);
+  if (std::fprintf(Log, "tick=%ld scene=%d event=%s%s%s\n", Tick, SceneNo, name, details.empty() ? "" : " ",
+                   details.c_str()) < 0 ||
+      std::fflush(Log) != 0)
+    LogWriteFailed = true;
 }
 
-bool ParseInputScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
+bool ParseInputScript(const std::string& script, std::vector<ScriptStep>& steps, std::string& error) {
   steps.clear();
+  // A byte-order mark, as some editors write, is not part of the first line.
+  const std::string text = script.compare(0, 3, "\xEF\xBB\xBF") == 0 ? script.substr(3) : script;
+  if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+    error = "line " + std::to_string(1 + std::count(text.begin(), text.begin() + nul, '\n')) +
+            ": a NUL byte; an input script is text";
+    return false;
+  }
   std::istringstream lines(text);
   std::string line;
   int number = 0;
@@ -56,8 +73,10 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptStep>& steps, s
     if (!(words >> word) || word[0] == '#') continue;
     ScriptStep step{};
     char* end = nullptr;
+    errno = 0;
     step.AtTick = std::strtol(word.c_str(), &end, 10);
-    if (*end != '\0' || step.AtTick < 0 || step.AtTick < lastTick) {
+    if (*end != '\0' || !std::isdigit(static_cast<unsigned char>(word[0])) || errno == ERANGE ||
+        step.AtTick < lastTick) {
       error = "line " + std::to_string(number) + ": expected a tick not before the previous one, got '" + word + "'";
       return false;
     }

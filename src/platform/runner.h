@@ -11,7 +11,8 @@
 extern long Tick;
 
 bool OpenEventLog(const std::string& path);
-void CloseEventLog();
+// False when a line of the log could not be written.
+bool CloseEventLog();
 // Writes "tick=N scene=S event=NAME <details>" when a log is open.
 void LogEvent(const char* name, const std::string& details = "");
 
@@ -20,7 +21,8 @@ struct ScriptStep {
   long AtTick;
   std::vector<Long> Keys;
 };
-// Parses a script; false with a message naming the line on a bad line.
+// Parses a script; false with a message naming the line on a bad line (a NUL byte included). A
+// UTF-8 byte-order mark at the start is skipped.
 bool ParseInputScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);
 void SetInputScript(std::vector<ScriptStep> steps);
 // Applies the script step of the current tick: updates the held keys and queues key events.

@@ -5,8 +5,6 @@
 #include <fluidsynth.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -36,6 +34,9 @@ const MusicEntry MusicTable[] = {
 constexpr Long CreditsStartMs = 960;
 const char* const SoundFontPath = "/usr/share/sounds/sf2/default-GM.sf2";
 constexpr int SampleRate = 44100;
+// Larger than any file of the game by far; a bigger one is not read whole.
+constexpr size_t MaxMusicBytes = 4u << 20;
+constexpr size_t MaxEffectBytes = 16u << 20;
 
 bool AudioOpen = false;
 std::map<std::string, Mix_Chunk*> EffectChunks;
@@ -78,9 +79,10 @@ void WaitForSoundFont() {
 }  // namespace
 
 // Milliseconds into a Standard MIDI File as ticks, through the file's tempo map.
+// A broken file (no tempo, a zero tempo or division) plays from its start.
 int MidiTicksAt(const std::string& path, Long ms) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> b;
+  if (!ReadFileBytes(path, b, MaxMusicBytes)) return 0;
   auto be = [&](size_t at, int n) {
     uint32_t v = 0;
     for (int i = 0; i < n; ++i) v = (v << 8) | (at + i < b.size() ? b[at + i] : 0);
@@ -129,6 +131,7 @@ int MidiTicksAt(const std::string& path, Long ms) {
   for (auto it = tempos.begin(); it != tempos.end(); ++it) {
     auto next = std::next(it);
     double usPerTick = static_cast<double>(it->second) / division;
+    if (usPerTick <= 0) return 0;
     if (next == tempos.end() || (next->first - it->first) * usPerTick > remainingUs)
       return static_cast<int>(it->first + remainingUs / usPerTick);
     remainingUs -= (next->first - it->first) * usPerTick;
@@ -138,6 +141,19 @@ int MidiTicksAt(const std::string& path, Long ms) {
 }
 
 namespace {
+
+// Reads a sound effect as the saves are read: a regular file only, never blocking on a pipe or
+// device in its place. A file that cannot be used is reported once and stays silent.
+Mix_Chunk* LoadEffect(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  Mix_Chunk* chunk = nullptr;
+  std::string fault = ReadContentFile(path, bytes, MaxEffectBytes);
+  if (fault.empty() &&
+      !(chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)))
+    fault = "unreadable";
+  if (!fault.empty()) std::fprintf(stderr, "veltra: sound %s: %s\n", path.c_str(), fault.c_str());
+  return chunk;
+}
 
 void StartAudio() {
   if (AudioOpen || IsHeadless() || !SDL_WasInit(SDL_INIT_AUDIO)) return;
@@ -169,7 +185,7 @@ void LoadSoundEffects() {
   for (int n = 1; n <= 22; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "s%02d.wav", n);
-    if (Mix_Chunk* chunk = Mix_LoadWAV(DataFile(name).c_str())) EffectChunks[name] = chunk;
+    if (Mix_Chunk* chunk = LoadEffect(DataFile(name))) EffectChunks[name] = chunk;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/state.h"
 #include "persist/files.h"
+#include "persist/ranking.h"
 #include "platform/input.h"
 #include "platform/menu_bar.h"
 #include "platform/runner.h"
@@ -183,6 +184,7 @@ void ResetToTitle() {
 void QuitProgram() {
   CloseMidi();
   RestorePlayerSettings();
+  SaveNameEntryOnQuit();
   SaveSaveFile(1);
   EndProgram();
 }

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   } catch (const ProgramExit& exit) {
     code = exit.Code;
   }
-  FinishRun();
+  // An output the runner was asked for and could not write fails the run.
+  if (!FinishRun() && code == 0) code = 1;
   StopPlatform();
   return code;
 }

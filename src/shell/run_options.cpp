@@ -4,27 +4,33 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
-#include "game/area_start.h"
+#include "enemies/spawn.h"
 #include "game/state.h"
 #include "game/stress.h"
 #include "platform/dump.h"
+#include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/runner.h"
 #include "platform/screens.h"
 #include "shell/commands.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
+#include "stages/timeline.h"
+#include "story/scenes.h"
 
 RunOptionsRec RunOptions;
 
 namespace {
 
+// Far more than any script needs; a larger file (or an endless device) is refused, not read.
+constexpr size_t MaxInputScriptBytes = 16u << 20;
+
 Integer LoggedScene = -1;
 std::vector<double> StepMicros;
 bool StartAreaPending = false;
+bool StartScenePending = false;
 // The player's difficulty before --start-area replaced it; -1 when nothing was replaced.
 Integer PlayerDifficulty = -1;
 
@@ -82,13 +88,24 @@ const char* UsageText() {
          "  --log FILE           write one line per event (scene, sound, music, wipe, save, message)\n"
          "  --start-area A       skip the menus: a new game in area A (1..10), played as course slot 1;\n"
          "                       the rest of the course is the first course that holds the area\n"
-         "  --pilot P            with --start-area: fly player record P, 1 BURNING RED, 2 SHINE BLUE,\n"
-         "                       3 WILD GREEN, 4 the edit record (weapons of type 4); default 1\n"
-         "  --difficulty D       with --start-area: 0 EXPERT, 1 HARD, 2 NORMAL, 3 EASY, 4 BEGINNER;\n"
-         "                       default 2\n"
+         "  --scene N            skip the menus: start story scene N as a game of --pilot and --route\n"
+         "                       has it: 10 prologue, 11 before the final area, 12 ending, 13 credits,\n"
+         "                       16 hint screen\n"
+         "  --route R            with --scene: the course's final area, 0 DARK HOLE (course A),\n"
+         "                       1 CONTROL CENTER (B), 2 AIR FORTRESS (C); default 0\n"
+         "  --pilot P            with --start-area or --scene: fly player record P, 1 BURNING RED,\n"
+         "                       2 SHINE BLUE, 3 WILD GREEN, 4 the edit record (weapons of type 4);\n"
+         "                       default 1\n"
+         "  --difficulty D       with --start-area or --scene: 0 EXPERT, 1 HARD, 2 NORMAL, 3 EASY,\n"
+         "                       4 BEGINNER; default 2\n"
+         "  --area-frame F       with --start-area: start at frame F (-149..9999) of the area's clock, so\n"
+         "                       F's waves and events come on the first frame; the ship still flies in,\n"
+         "                       the scenery is brought up to F, the skipped frames' enemies are not there\n"
          "  --bench N            run N ticks unpaced and print the frame-cost figures\n"
          "  --stress             with --start-area and --bench: keep all four pools full and the ship\n"
          "                       unhurt, to measure the heaviest game frame\n"
+         "  --spawn T:KIND[:MEMBER]  at tick T put an enemy of KIND into play, with the member number\n"
+         "                       MEMBER (default 0); may repeat\n"
          "  --data DIR           use another data folder\n"
          "  --help               show this text\n";
 }
@@ -139,12 +156,33 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
     } else if (arg == "--start-area") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 1, 10, o.StartAreaId)) return error = "--start-area needs an area from 1 to 10", false;
+    } else if (arg == "--scene") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 10, 16, o.Scene) || o.Scene == 14 || o.Scene == 15)
+        return error = "--scene needs a story scene: 10, 11, 12, 13 or 16", false;
+    } else if (arg == "--route") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 0, 2, o.Route)) return error = "--route needs a number from 0 to 2", false;
     } else if (arg == "--pilot") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 1, 4, o.Pilot)) return error = "--pilot needs a number from 1 to 4", false;
     } else if (arg == "--difficulty") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 0, 4, o.StartDifficulty)) return error = "--difficulty needs a number from 0 to 4", false;
+    } else if (arg == "--area-frame") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, AreaStartFrame + 1, 9999, o.AreaFrameStart))
+        return error = "--area-frame needs a frame from -149 to 9999", false;
+    } else if (arg == "--spawn") {
+      if (!value(v)) return false;
+      std::stringstream spec(v);
+      std::string part;
+      std::vector<long> numbers;
+      while (std::getline(spec, part, ':') && ParseNumber(part.c_str(), 0, 1L << 40, n)) numbers.push_back(n);
+      if (numbers.size() < 2 || numbers.size() > 3 || !spec.eof() || numbers[1] < 1 || numbers[1] > 32767 ||
+          (numbers.size() == 3 && numbers[2] > 32767))
+        return error = "--spawn needs T:KIND or T:KIND:MEMBER", false;
+      o.Spawns.push_back({numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : 0});
     } else if (arg == "--stress") {
       o.Stress = true;
     } else if (arg == "--data") {
@@ -155,6 +193,7 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
       return false;
     }
   }
+  if (o.StartAreaId > 0 && o.Scene > 0) return error = "--start-area and --scene cannot be used together", false;
   return true;
 }
 
@@ -162,6 +201,7 @@ bool ApplyRunOptions(std::string& error) {
   LoggedScene = -1;
   StepMicros.clear();
   StartAreaPending = RunOptions.StartAreaId > 0;
+  StartScenePending = RunOptions.Scene > 0;
   PlayerDifficulty = -1;
   if (!RunOptions.LogFile.empty() && !OpenEventLog(RunOptions.LogFile)) {
     error = "cannot write the log " + RunOptions.LogFile;
@@ -169,15 +209,19 @@ bool ApplyRunOptions(std::string& error) {
   }
   std::vector<ScriptStep> steps;
   if (!RunOptions.InputFile.empty()) {
-    std::ifstream in(RunOptions.InputFile);
-    if (!in) {
-      error = "cannot read the input script " + RunOptions.InputFile;
+    std::vector<uint8_t> bytes;
+    if (!FileExists(RunOptions.InputFile) ||
+        !ReadFileBytes(RunOptions.InputFile, bytes, MaxInputScriptBytes + 1)) {
+      error = "cannot read the input script " + RunOptions.InputFile + " (not a readable file)";
       return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    if (bytes.size() > MaxInputScriptBytes) {
+      error = "the input script " + RunOptions.InputFile + " is larger than " +
+              std::to_string(MaxInputScriptBytes >> 20) + " MB";
+      return false;
+    }
     std::string why;
-    if (!ParseInputScript(text.str(), steps, why)) {
+    if (!ParseInputScript(std::string(bytes.begin(), bytes.end()), steps, why)) {
       error = RunOptions.InputFile + ": " + why;
       return false;
     }
@@ -188,8 +232,15 @@ bool ApplyRunOptions(std::string& error) {
 
 void EndOfTick() {
   NoteSceneChange();
-  for (const auto& [tick, file] : RunOptions.Shots)
-    if (tick == Tick && !SavePng(MSCREEN, file.c_str())) std::fprintf(stderr, "veltra: cannot write %s\n", file.c_str());
+  for (const auto& [tick, file] : RunOptions.Shots) {
+    if (tick != Tick) continue;
+    Surface shown;
+    ComposeVisiblePicture(shown);
+    if (!SavePng(shown, file.c_str())) {
+      std::fprintf(stderr, "veltra: cannot write %s\n", file.c_str());
+      throw ProgramExit{1};
+    }
+  }
   long limit = RunOptions.Bench > 0 ? RunOptions.Bench : RunOptions.Frames;
   if (limit >= 0 && Tick >= limit) throw ProgramExit{0};
 }
@@ -201,8 +252,16 @@ void MeasureSceneStep(void (*step)()) {
     PlayerDifficulty = Difficulty;
     SetTitleMenus(false);
     StartGameAtArea(static_cast<Integer>(RunOptions.StartAreaId), static_cast<Integer>(RunOptions.Pilot),
-                    static_cast<Integer>(RunOptions.StartDifficulty));
+                    static_cast<Integer>(RunOptions.StartDifficulty),
+                    static_cast<Integer>(RunOptions.AreaFrameStart));
   }
+  if (StartScenePending) {
+    StartScenePending = false;
+    StartStoryScene(static_cast<Integer>(RunOptions.Scene), static_cast<Integer>(RunOptions.Pilot),
+                    static_cast<Integer>(RunOptions.Route), static_cast<Integer>(RunOptions.StartDifficulty));
+  }
+  for (const RunOptionsRec::SpawnRequest& spawn : RunOptions.Spawns)
+    if (spawn.AtTick == Tick) SpawnEnemy(static_cast<Integer>(spawn.Member), static_cast<Integer>(spawn.Kind));
   if (RunOptions.Stress) FillPoolsForStress();
   if (RunOptions.Bench <= 0) {
     step();
@@ -217,16 +276,21 @@ void RestorePlayerSettings() {
   if (PlayerDifficulty >= 0 && Difficulty == RunOptions.StartDifficulty) Difficulty = PlayerDifficulty;
 }
 
-void FinishRun() {
+bool FinishRun() {
+  bool ok = true;
   if (!RunOptions.DumpFile.empty()) {
-    if (std::FILE* out = std::fopen(RunOptions.DumpFile.c_str(), "w")) {
+    std::FILE* out = std::fopen(RunOptions.DumpFile.c_str(), "w");
+    if (out) {
       {
         StateDump dump(out);
         DumpAllState(dump);
       }
-      std::fclose(out);
-    } else {
+      if (std::ferror(out)) ok = false;
+      if (std::fclose(out) != 0) ok = false;
+    }
+    if (!out || !ok) {
       std::fprintf(stderr, "veltra: cannot write %s\n", RunOptions.DumpFile.c_str());
+      ok = false;
     }
   }
   if (RunOptions.Bench > 0 && !StepMicros.empty()) {
@@ -235,5 +299,9 @@ void FinishRun() {
     std::printf("frames %zu\nmedian_us %.1f\np99_us %.1f\ncopy_us %.2f\nmedian_copies %.2f\np99_copies %.2f\n",
                 StepMicros.size(), median, p99, copy, median / copy, p99 / copy);
   }
-  CloseEventLog();
+  if (!CloseEventLog()) {
+    std::fprintf(stderr, "veltra: cannot write the log %s\n", RunOptions.LogFile.c_str());
+    ok = false;
+  }
+  return ok;
 }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "stages/timeline.h"
+
 struct RunOptionsRec {
   bool Headless = false;
   long Frames = -1;  // stop after this many ticks; -1 runs until the program quits
@@ -19,7 +21,14 @@ struct RunOptionsRec {
   long StartAreaId = 0;  // 1..10: skip the menus and play this area in course slot 1
   long Pilot = 1;        // the player record flown from --start-area (1..3 the pilots, 4 the edit record)
   long StartDifficulty = 2;
+  long AreaFrameStart = AreaStartFrame + 1;  // with --start-area: the timeline's first frame
+  long Scene = 0;  // 10..16: skip the menus and start this story scene
+  long Route = 0;  // with Scene: the course's final area minus 8
   bool Stress = false;   // keep the four pools full before every measured step
+  struct SpawnRequest {
+    long AtTick, Kind, Member;
+  };
+  std::vector<SpawnRequest> Spawns;  // enemies put into play at a tick, before its scene step
 };
 extern RunOptionsRec RunOptions;
 
@@ -36,5 +45,6 @@ void MeasureSceneStep(void (*step)());
 // Before the settings are saved: a difficulty that --start-area chose for this run goes back to the
 // player's own, unless the player has chosen another since.
 void RestorePlayerSettings();
-// At the end of the run: the dump and the benchmark report.
-void FinishRun();
+// At the end of the run: the dump, the benchmark report and the log closed; false when an output
+// could not be written.
+bool FinishRun();

@@ -52,8 +52,9 @@ const AreaSetup AreaSetups[] = {
 };
 
 // The harder version. A wave patch gives step `Step` of the area's column of the wave table the
-// code RandomInt(Lo, Hi) (Lo = Hi for a fixed code); a marker patch writes `Marker` into the
-// front-map cells (Col..ColTo, Row).
+// code Lo when Lo = Hi, else RandomInt(Lo, Hi): only the codes drawn at random take a value from
+// the generator, so a seeded run draws the same sequence whatever the fixed codes are. A marker
+// patch writes `Marker` into the front-map cells (Col..ColTo, Row).
 struct WavePatch {
   Integer Area;
   Integer Step;
@@ -83,7 +84,7 @@ const WavePatch WavePatches[] = {
     {3, 15, 25, 25}, {3, 24, 26, 26}, {3, 31, 28, 29}, {3, 45, 25, 25}, {3, 72, 26, 26}, {3, 80, 40, 41},
     {3, 98, 42, 42}, {3, 112, 43, 43}, {3, 125, 59, 59}, {3, 139, 55, 56},
     // area 4
-    {4, 20, 46, 46}, {4, 34, 14, 15}, {4, 48, 44, 44}, {4, 72, 59, 59}, {4, 88, 16, 17}, {4, 104, 45, 45},
+    {4, 20, 46, 46}, {4, 34, 14, 15}, {4, 48, 44, 44}, {4, 72, 59, 59}, {4, 88, 27, 27}, {4, 104, 45, 45},
     {4, 120, 48, 48}, {4, 136, 51, 52}, {4, 148, 47, 47}, {4, 156, 60, 60},
     // area 5
     {5, 10, 30, 30}, {5, 17, 31, 31}, {5, 26, 32, 33}, {5, 35, 34, 34}, {5, 44, 35, 35}, {5, 52, 36, 37},
@@ -93,7 +94,7 @@ const WavePatch WavePatches[] = {
     {6, 14, 18, 18}, {6, 22, 6, 8}, {6, 30, 19, 19}, {6, 40, 46, 46}, {6, 50, 6, 8}, {6, 78, 18, 18},
     {6, 90, 59, 59}, {6, 104, 9, 11}, {6, 120, 49, 49}, {6, 140, 60, 60},
     // area 7
-    {7, 20, 24, 24}, {7, 28, 51, 58}, {7, 40, 49, 49}, {7, 52, 20, 23}, {7, 76, 45, 45}, {7, 88, 51, 58},
+    {7, 20, 24, 24}, {7, 28, 51, 56}, {7, 40, 49, 49}, {7, 52, 20, 23}, {7, 76, 45, 45}, {7, 88, 51, 56},
     {7, 100, 47, 47}, {7, 112, 20, 23}, {7, 124, 60, 60}, {7, 136, 49, 49}, {7, 148, 55, 56},
     {7, 156, 24, 24},
     // area 8
@@ -181,7 +182,7 @@ void PaintFrontLayer() {
 
 void ApplyHarderVersion(Integer area) {
   for (const WavePatch& p : WavePatches)
-    if (p.Area == area) EnemyMap(area, p.Step) = static_cast<uint8_t>(RandomInt(p.Lo, p.Hi));
+    if (p.Area == area) EnemyMap(area, p.Step) = static_cast<uint8_t>(p.Lo == p.Hi ? p.Lo : RandomInt(p.Lo, p.Hi));
   for (const MarkerPatch& p : MarkerPatches)
     if (p.Area == area)
       for (Integer c = p.Col; c <= p.ColTo; ++c) FrontMap(c, p.Row) = static_cast<uint8_t>(p.Marker);

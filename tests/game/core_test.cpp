@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/area_start.h"
+#include "stages/timeline.h"
 #include "game/random.h"
 #include "platform/files.h"
 #include "platform/runner.h"

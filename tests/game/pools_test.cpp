@@ -1,7 +1,9 @@
 // The shot, bullet and effect pools: edges, hits, the bullet patterns, effect lifetimes, AngleTo.
 #include <cmath>
+#include <vector>
 
 #include "core_test.h"
+#include "game/geometry.h"
 #include "game/pools.h"
 #include "game/render.h"
 #include "game/weapons.h"
@@ -225,6 +227,45 @@ TEST_F(Pools, EffectsLiveTheirNumberOfUpdates) {
     }
     EXPECT_EQ(updates, c.Updates);
   }
+}
+
+// Every explosion steps from its sheet's first cell (the flash) to its last (the smoke) in
+// order, whatever its lifetime; the ten-update and longer ones show every cell.
+TEST_F(Pools, ExplosionsStepThroughEveryCellOfTheirSheet) {
+  ASSERT_FALSE(TOKU(4).Pixels.empty()) << "pictures not built";
+  struct Case {
+    int Kind, Sheet;
+    bool EveryCell;
+  };
+  const Case cases[] = {{1, 3, true},  {2, 4, false}, {10, 9, true},
+                        {11, 4, true}, {12, 9, true}, {15, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Kind);
+    EXPECT_EQ(TOKU(c.Sheet).Width, ExplosionCells * 96);
+    EffectRec& e = Effects(2);
+    e = EffectRec{};
+    e.InUse = 1;
+    e.Kind = static_cast<Integer>(c.Kind);
+    e.Sheet = static_cast<Integer>(c.Sheet);
+    e.Width = e.Height = 96;
+    e.PosX = e.PosY = 200;
+    std::vector<int> drawn;
+    for (Integer slot = 2; e.InUse; ++FrameCounter) {
+      UpdateEffect(slot);
+      if (e.InUse) {
+        drawn.push_back(e.FrameCol);
+        DrawEffects();
+      }
+    }
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), 0);
+    EXPECT_EQ(drawn.back(), ExplosionCells - 1);
+    for (size_t i = 1; i < drawn.size(); ++i) {
+      EXPECT_GE(drawn[i], drawn[i - 1]);
+      EXPECT_LE(drawn[i], drawn[i - 1] + (c.EveryCell ? 1 : 2));
+    }
+  }
+  EXPECT_EQ(OutOfSheetDraws, 0);
 }
 
 TEST_F(Pools, ImpactFlashBlinksThenFades) {

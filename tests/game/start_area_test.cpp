@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "core_test.h"
-#include "game/area_start.h"
+#include "stages/timeline.h"
 #include "shell/startup.h"
 #include "stages/state.h"
 
@@ -39,9 +39,20 @@ TEST_F(AreaStart, RunnerStartsTheAreaWithThePilotAndDifficulty) {
   EXPECT_EQ(events.str().find("event=scene to=15"), std::string::npos);  // no logo first
 }
 
+TEST_F(AreaStart, RunnerStartsLateOnTheAreaClock) {
+  std::string cmd = std::string(VELTRA_EXE) + " --headless --frames 5 --data " + Folder +
+                    " --start-area 1 --area-frame 5000 --dump " + Folder + "/state.json 2>/dev/null";
+  ASSERT_EQ(Shell(cmd), 0) << cmd;
+  std::ifstream in(Folder + "/state.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("\"AreaFrame\":5001,"), std::string::npos) << "the boss holds the clock";
+}
+
 TEST_F(AreaStart, RunnerRefusesValuesOutsideTheirRanges) {
   for (const char* args : {"--start-area 0", "--start-area 11", "--pilot 5", "--pilot 0", "--difficulty 5",
-                           "--difficulty -1", "--start-area"})
+                           "--difficulty -1", "--start-area", "--area-frame -150", "--area-frame 10000",
+                           "--area-frame x"})
     EXPECT_EQ(Shell(std::string(VELTRA_EXE) + " --headless " + args + " >/dev/null 2>&1"), 2) << args;
 }
 
@@ -67,27 +78,40 @@ TEST_F(AreaStart, EachAreaTakesSlotOneOfACourseThatHoldsIt) {
 }
 
 TEST_F(AreaStart, RankAndMapLevelFollowDifficultyAndSlot) {
-  struct Case {
-    int Difficulty, Slot, Practice;
-    int Rank, MapLevel;
+  // Map level and rank in course slots 1..6; Keep: the rank an earlier area start left.
+  constexpr int Keep = -1;
+  struct Row {
+    int MapLevel[6];
+    int Rank[6];
   };
-  const Case cases[] = {
-      {0, 1, 0, 1, 1}, {0, 2, 0, 1, 2}, {0, 3, 0, 0, 2}, {1, 1, 0, 2, 1}, {1, 2, 0, 1, 1}, {1, 3, 0, 1, 2},
-      {1, 4, 0, 0, 2}, {2, 2, 0, 2, 1}, {3, 4, 0, 1, 1}, {3, 5, 0, 0, 1}, {4, 5, 0, 2, 1}, {0, 3, 1, 1, 2},
-      {2, 3, 1, 1, 1},
+  const Row rows[5] = {
+      {{1, 2, 2, 2, 2, 2}, {1, 1, 0, 0, 0, 0}},                          // EXPERT
+      {{1, 1, 2, 2, 2, 2}, {2, 1, 1, 0, 0, 0}},                          // HARD
+      {{1, 1, 1, 1, 1, 1}, {2, 2, 1, 1, 0, 0}},                          // NORMAL
+      {{1, 1, 1, 1, 1, 1}, {2, 2, 1, 1, 0, 0}},                          // EASY
+      {{1, 1, 1, 1, 1, 1}, {Keep, Keep, Keep, Keep, Keep, Keep}},        // BEGINNER
   };
   StartUp();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << c.Difficulty << " slot " << c.Slot);
-    Difficulty = static_cast<Integer>(c.Difficulty);
-    CourseSlot = static_cast<Integer>(c.Slot);
-    PracticeMode = static_cast<Integer>(c.Practice);
-    for (Integer j = 1; j <= 6; ++j) AreaOrder(j) = 2;
-    Rank = 2;  // what an earlier area left; the easiest level keeps it
-    StartArea();
-    EXPECT_EQ(Rank, c.Rank);
-    EXPECT_EQ(MapLevel, c.MapLevel);
-  }
+  for (Integer j = 1; j <= 6; ++j) AreaOrder(j) = 2;
+  for (int d = 0; d <= 4; ++d)
+    for (int slot = 1; slot <= 6; ++slot)
+      for (int earlier : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << d << " slot " << slot << " earlier rank " << earlier);
+        Difficulty = static_cast<Integer>(d);
+        CourseSlot = static_cast<Integer>(slot);
+        PracticeMode = 0;
+        Rank = static_cast<Integer>(earlier);
+        StartArea();
+        const int rank = rows[d].Rank[slot - 1];
+        EXPECT_EQ(Rank, rank == Keep ? earlier : rank);
+        EXPECT_EQ(MapLevel, rows[d].MapLevel[slot - 1]);
+        // An area played alone: rank B, the harder version except on NORMAL.
+        PracticeMode = 1;
+        Rank = static_cast<Integer>(earlier);
+        StartArea();
+        EXPECT_EQ(Rank, 1);
+        EXPECT_EQ(MapLevel, d == 2 ? 1 : 2);
+      }
 }
 
 TEST_F(AreaStart, AnAreaStartsWithEmptyPoolsAndAFreshShip) {

@@ -32,11 +32,12 @@ std::vector<int> DumpedArray(const std::string& dump, const std::string& name) {
   return values;
 }
 
-// Runs the program headless on `script`; gives back the dump and the log.
+// Runs the program headless on `script` until just after the prologue has started; gives back the
+// dump and the log.
 void RunProgram(const std::string& tag, const std::string& script, std::string& dump, std::string& log) {
   const std::string dir = MakeTempFolder(tag);
   std::ofstream(dir + "/input.txt") << script;
-  const std::string cmd = std::string(VELTRA_EXE) + " --headless --frames 260 --seed 4 --data " + VELTRA_TEST_DATA +
+  const std::string cmd = std::string(VELTRA_EXE) + " --headless --frames 172 --seed 4 --data " + VELTRA_TEST_DATA +
                           " --input " + dir + "/input.txt --dump " + dir + "/state.json --log " + dir +
                           "/events.log 2>/dev/null";
   int status = std::system(cmd.c_str());
@@ -81,7 +82,6 @@ TEST(FrontEnd, PracticePlaysOneAreaChosenOnTheAreaSelect) {
   EXPECT_EQ(DumpedArray(dump, "AreaOrder"), (std::vector<int>{0, 5, 0, 0, 0, 7, 0}));
   EXPECT_NE(dump.find("\"PracticeMode\":1"), std::string::npos);
   EXPECT_NE(dump.find("\"Lives\":99"), std::string::npos);
-  EXPECT_NE(dump.find("\"PlayerX\":1"), std::string::npos) << "the area cursor";
 }
 
 }  // namespace

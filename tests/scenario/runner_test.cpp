@@ -54,9 +54,51 @@ TEST(Runner, HeadlessRunWritesShotsDumpAndLog) {
 }
 
 TEST(Runner, BadArgumentsAreRefusedWithTheUsage) {
-  for (const char* args : {"--frames", "--frames x", "--shot 5", "--bogus", "--seed -1", "--input /nonexistent/x"})
+  for (const char* args : {"--frames", "--frames x", "--shot 5", "--bogus", "--seed -1", "--input /nonexistent/x",
+                           "--spawn 5", "--spawn 5:x", "--spawn 5:0", "--spawn 5:20:1:2"})
     EXPECT_EQ(Shell(Exe() + " --headless " + args + " >/dev/null 2>&1"), 2) << args;
   EXPECT_EQ(Shell(Exe() + " --help >/dev/null"), 0);
+}
+
+TEST(Runner, InputScriptsAreBoundedAndChecked) {
+  std::string dir = MakeTempFolder("runner-input");
+  std::ofstream(dir + "/bom.txt") << "\xEF\xBB\xBF# a script saved with a byte-order mark\n2 z\n";
+  std::ofstream(dir + "/nul.txt", std::ios::binary) << std::string("1 z\n5\0junk\n", 12);
+  std::ofstream(dir + "/sign.txt") << "+5 z\n";
+  {
+    std::ofstream big(dir + "/big.txt");
+    const std::string line(1023, '#');
+    for (int i = 0; i < 17 * 1024; ++i) big << line << '\n';
+  }
+  const struct {
+    const char* Script;
+    int Code;
+    const char* Says;
+  } cases[] = {
+      {"/bom.txt", 0, ""},
+      {"/nul.txt", 2, "line 2: a NUL byte"},
+      {"/sign.txt", 2, "line 1: expected a tick"},
+      {"/big.txt", 2, "larger than 16 MB"},
+      {"", 2, "not a readable file"},  // the folder itself
+      {"/../../dev/zero", 2, "not a readable file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Script);
+    const std::string said = dir + "/said.txt";
+    EXPECT_EQ(Shell(Exe() + " --headless --frames 3 --data " + VELTRA_TEST_DATA + " --input " + dir + c.Script +
+                    " >/dev/null 2>" + said),
+              c.Code);
+    EXPECT_NE(ReadAll(said).find(c.Says), std::string::npos) << ReadAll(said);
+  }
+}
+
+TEST(Runner, AnOutputThatCannotBeWrittenFailsTheRun) {
+  const std::string base = Exe() + " --headless --frames 3 --data " + VELTRA_TEST_DATA;
+  for (const char* output : {"--dump /nonexistent/state.json", "--shot 2:/nonexistent/a.png", "--log /dev/full",
+                             "--dump /dev/full"}) {
+    SCOPED_TRACE(output);
+    EXPECT_NE(Shell(base + " " + output + " >/dev/null 2>&1"), 0);
+  }
 }
 
 TEST(Runner, BenchPrintsFrameCostFigures) {

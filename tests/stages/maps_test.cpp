@@ -6,6 +6,7 @@
 #include <set>
 
 #include "enemies/state.h"
+#include "game/random.h"
 #include "game/state.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
@@ -201,6 +202,23 @@ TEST_F(StageTest, TheHarderVersionPatchesWavesAndMarkers) {
   for (Cell c : {Cell{2, 200, 106}, Cell{10, 195, 106}, Cell{6, 190, 106}, Cell{0, 180, 109}, Cell{3, 141, 102},
                  Cell{11, 141, 102}})
     EXPECT_EQ(FrontMap(c.Col, c.Row), c.Marker) << c.Col << ", " << c.Row;
+}
+
+TEST_F(StageTest, TheHarderVersionDrawsOnlyForTheRandomCodes) {
+  MapLevel = 2;
+  SeedRandom(21);
+  LoadStageMaps(1);
+  const Integer next = RandomInt(0, 32767);
+  // Area 1's six random codes, drawn in list order; its fixed codes take nothing from the generator.
+  struct Draw {
+    int Step, Lo, Hi;
+  };
+  SeedRandom(21);
+  for (Draw d : {Draw{21, 51, 52}, Draw{26, 55, 56}, Draw{29, 51, 52}, Draw{75, 51, 52}, Draw{84, 51, 52},
+                 Draw{92, 51, 52}})
+    EXPECT_EQ(EnemyMap(1, d.Step), RandomInt(static_cast<Integer>(d.Lo), static_cast<Integer>(d.Hi)))
+        << "step " << d.Step;
+  EXPECT_EQ(RandomInt(0, 32767), next);
 }
 
 // Each area's list: 12 to 50 assignments, and every marker lands where the scenery already shows

@@ -1,6 +1,6 @@
 """Menu pictures: the weapon icons WEPTS 0 (a 4 x 4 grid of 70 x 70 icons), the EDIT MODE ship
-panel WEPTS 1, the area pictures AREGRA 1-7 and 11 (70 x 70) and the ranking's face icon of the
-default entries CH 0 (32 x 32). All are copied whole, so they are fully opaque."""
+panel WEPTS 1 and the area pictures AREGRA 1-7 and 11 (70 x 70). All are copied whole, so they are
+fully opaque."""
 
 import math
 import os
@@ -8,8 +8,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from pixelkit import (FIRE, RAMPS, Canvas, Noise, Part, dither_pick, draw_text, lerp_colour,  # noqa: E402
-                      raster_ellipse, raster_poly, render_parts, transform, write_svg)
+from pixelkit import (FIRE, RAMPS, Canvas, Noise, dither_pick, draw_text, lerp_colour, raster_ellipse,  # noqa: E402
+                      raster_poly, transform, write_svg)
 
 S = 70
 SLOT_COLOURS = [RAMPS["gold"], RAMPS["green"], RAMPS["orange"], RAMPS["cyan"]]
@@ -318,27 +318,6 @@ def bay_panel():
     return c
 
 
-# The face icon of the ranking's default entries: a flight helmet with its visor down.
-def helmet_icon():
-    c = Canvas(32, 32)
-    for y in range(32):
-        for x in range(32):
-            c.set(x, y, lerp_colour("#0c1434", "#1c1040", y / 32))
-    shell = set(raster_ellipse(16, 16, 11, 11.5, 32, 32)) | set(raster_poly([(6, 16), (26, 16), (25, 28), (7, 28)],
-                                                                              32, 32))
-    visor = set(raster_poly([(7, 15), (25, 15), (24, 22), (19, 24), (13, 24), (8, 22)], 32, 32))
-    stripe = {(x, y) for (x, y) in shell if 15 <= x <= 17 and y < 14}
-    sprite = render_parts(32, 32, [Part(shell, RAMPS["steel"], "sphere"), Part(stripe, RAMPS["red"], "flat"),
-                                   Part(visor, RAMPS["canopy"], "edge")])
-    for x, y in ((10, 17), (11, 17), (10, 18)):
-        sprite.set(x, y, "#ffffff")   # the visor's glint
-    c.blit(sprite, 0, 0)
-    for i in range(32):
-        for (x, y, col) in ((i, 0, "#5a6a9a"), (0, i, "#5a6a9a"), (i, 31, "#141830"), (31, i, "#141830")):
-            c.set(x, y, col)
-    return c
-
-
 def main(outdir):
     w = Canvas(4 * S, 4 * S)
     for slot in range(4):
@@ -346,7 +325,6 @@ def main(outdir):
             w.blit(icon(slot, option), S * slot, S * option)
     write_svg(outdir, "wepts_0", w)
     write_svg(outdir, "wepts_1", bay_panel())
-    write_svg(outdir, "ch_0", helmet_icon())
     for n in (1, 2, 3, 4, 5, 6, 7, 11):
         write_svg(outdir, "aregra_%d" % n, area(n))
 
