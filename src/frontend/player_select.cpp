@@ -102,6 +102,8 @@ void DrawShipPage(int pilot, double dx, double dy) {
   }
   for (int slot = 0; slot <= 3; ++slot)
     BitBlt(DISPLAY, 30 + dx, 130 + 70 * slot + dy, 70, 70, WEPTS(), 70 * slot, 70 * (pilot - 1), SRCCOPY);
+  // The ship in its launch bay, at the head of its weapons.
+  BitBlt(DISPLAY, 30 + dx, 60 + dy, 70, 70, WEPTS(1), 0, 0, SRCCOPY);
   DrawShipCursor(DISPLAY, pilot, 50 + dx, 80 + dy);
   DrawBox(DISPLAY, 30 + dx, 60 + dy, 100 + dx, 410 + dy, PaletteColour(12));
   BitBlt(DISPLAY, 275 + dx, 100 + dy, 150, 150, FACE(pilot), 0, 0, SRCCOPY);

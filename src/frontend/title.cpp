@@ -36,7 +36,7 @@ struct MenuEntry {
 const MenuEntry MenuEntries[4] = {{"START", 15, 8}, {"PRACTICE", 11, 3}, {"OPTION", 14, 6}, {"END", 12, 4}};
 
 const char* const PlaceSuffix[5] = {"ST", "ND", "RD", "TH", "TH"};
-const char* const RightsNotice = "© 2026 VELTRA Project";
+const char* const RightsNotice = "(C) 2026 VELTRA Project";
 
 // The ranking panel's band of the near-layer canvases, cleared before it is drawn again.
 constexpr int RankingTop = 135, RankingBottom = 364;

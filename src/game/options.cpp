@@ -6,7 +6,6 @@
 #include "game/random.h"
 #include "game/state.h"
 #include "platform/input.h"
-#include "platform/pictures.h"
 #include "platform/screens.h"
 #include "platform/sound.h"
 #include "platform/text.h"

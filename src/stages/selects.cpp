@@ -90,13 +90,6 @@ void ComposeCourses() {
   }
 }
 
-void CourseBox(double& x1, double& y1, double& x2, double& y2) {
-  x1 = 64;
-  y1 = 100 + 120 * CourseCursor();
-  x2 = 413;
-  y2 = 169 + 120 * CourseCursor();
-}
-
 void RunCourseFrame() {
   PollInput();
   const int move = PressedMove(ButtonUp, ButtonDown);
@@ -106,11 +99,11 @@ void RunCourseFrame() {
   }
   ComposeCourses();
   Show();
-  double x1, y1, x2, y2;
-  CourseBox(x1, y1, x2, y2);
-  DrawCursorBox(x1, y1, x2, y2);
+  // The chosen course's row of pictures.
+  const double top = 100 + 120 * CourseCursor(), bottom = top + 69;
+  DrawCursorBox(64, top, 413, bottom);
   if (FreshPress(ButtonFire)) {
-    ConfirmMenuChoice(x1, y1, x2, y2);
+    ConfirmMenuChoice(64, top, 413, bottom);
     for (int j = 1; j <= 6; ++j) AreaOrder(j) = static_cast<Integer>(CourseData(j, CourseCursor()));
     WorkDbl(0) = Leaving;
   }
