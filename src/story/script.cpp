@@ -268,14 +268,10 @@ const ScriptLine* LineFor(const ScriptStepRec& step, Integer pilot) {
   return step.Lines[0].Present ? &step.Lines[0] : nullptr;
 }
 
-namespace {
-
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
 }
-
-}  // namespace
 
 std::string SpeakerOf(const ScriptLine& line, Integer pilot) {
   return line.Speaker == "*" ? PilotName(pilot) : line.Speaker;

@@ -73,6 +73,9 @@ struct StoryScript {
   std::map<int, ScriptStepRec> Steps;
 };
 
+// Replaces every `what` in `text` with `with` (the names a text stands for).
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with);
+
 // Reads a script text; false with the line and the reason when it is malformed.
 bool ParseScript(const std::string& text, StoryScript& script, std::string& error);
 
