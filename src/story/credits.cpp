@@ -95,9 +95,8 @@ bool ParseCredits(const std::string& text, std::vector<Card>& cards, std::string
   std::istringstream in(text);
   std::string line;
   for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-    size_t from = line.find_first_not_of(" \t\r");
-    if (from == std::string::npos || line[from] == '#') continue;
-    line = line.substr(from, line.find_last_not_of(" \t\r") - from + 1);
+    line = Trim(line);
+    if (line.empty() || line[0] == '#') continue;
     if (line == "[card " + std::to_string(cards.size()) + "]") {
       cards.emplace_back();
       continue;

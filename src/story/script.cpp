@@ -28,13 +28,6 @@ const SpecArray<std::string, 1, 3> PilotFullNames = {{"ショウ・エゼナブ�
 constexpr Integer MoodPortraits[4][3] = {{1, 2, 3}, {14, 21, 16}, {15, 22, 17}, {1, 25, 3}};
 const char* const MoodNames[4] = {"normal", "determined", "surprised", "weary"};
 
-std::string Trim(const std::string& s) {
-  size_t from = s.find_first_not_of(" \t\r");
-  if (from == std::string::npos) return "";
-  size_t to = s.find_last_not_of(" \t\r");
-  return s.substr(from, to - from + 1);
-}
-
 std::vector<std::string> Split(const std::string& s, char separator) {
   std::vector<std::string> parts;
   std::string part;
@@ -266,6 +259,12 @@ Integer MoodPortrait(Integer pilot, Mood mood) {
 const ScriptLine* LineFor(const ScriptStepRec& step, Integer pilot) {
   if (pilot >= 1 && pilot <= 3 && step.Lines[pilot].Present) return &step.Lines[pilot];
   return step.Lines[0].Present ? &step.Lines[0] : nullptr;
+}
+
+std::string Trim(const std::string& text) {
+  size_t from = text.find_first_not_of(" \t\r");
+  if (from == std::string::npos) return "";
+  return text.substr(from, text.find_last_not_of(" \t\r") - from + 1);
 }
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
