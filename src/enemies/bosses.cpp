@@ -38,6 +38,7 @@ void StartBurrower(EnemyRec& e, Integer, Integer) {
 }
 
 void Burrower(Integer Slot, EnemyRec& e) {
+  e.FrameRow = InSecondPhase(e) ? 1 : 0;  // its look hurt
   switch (e.Work(0)) {
     case 0:
       RideTheGround(Slot);
@@ -79,8 +80,7 @@ void Burrower(Integer Slot, EnemyRec& e) {
       }
       break;
     case 3:  // sweeps eleven shots from -60 to +60 degrees round the aim and back
-      if (++e.Work(2) <= e.Work(1)) break;
-      e.Work(2) = 0;
+      if (!FireTick(e)) break;
       PlaySoundEffect(15);
       FireEnemyPattern(Slot, e.Work(4), 0);
       e.Work(4) += e.Work(5);
@@ -103,6 +103,7 @@ void Burrower(Integer Slot, EnemyRec& e) {
 
 void StartBurrowerTurret(EnemyRec& e, Integer, Integer Kind) {
   e.Work(0) = 4;  // hidden until the scroll stops
+  e.FrameRow = Kind == 201 ? 2 : 3;
   if (Kind == 201) {
     e.Work(1) = static_cast<Integer>(10 * Rank + 30);
     e.Work(2) = RandomInt(0, 10);
@@ -125,8 +126,7 @@ void BurrowerTurret(Integer Slot, EnemyRec& e) {
     e.Targetable = -1;
     return;
   }
-  if (++e.Work(2) <= e.Work(1)) return;
-  e.Work(2) = 0;
+  if (!FireTick(e)) return;
   if (e.Kind == 201) {
     PlaySoundEffect(14);
     FireEnemyPattern(Slot, 6, 1);
@@ -139,17 +139,18 @@ void BurrowerTurret(Integer Slot, EnemyRec& e) {
 // --- 205: the arena's core, which answers every hit (the answer is in DamageEnemy) --------------
 
 void StartHitAnswerer(EnemyRec& e, Integer, Integer) {
+  e.FrameRow = 4;
   e.Work(1) = 6;
   e.Work(10) = static_cast<Integer>(23 - 3 * Rank);
 }
 
 void HitAnswerer(Integer Slot, EnemyRec& e) {
+  e.FrameCol = BossCell(e);
   if (e.Work(0) == 0) {
     FallToPost(e, 150);
     return;
   }
-  if (!InSecondPhase(e) || ++e.Work(2) <= e.Work(1)) return;
-  e.Work(2) = 0;
+  if (!InSecondPhase(e) || !FireTick(e)) return;
   // Aimed when the ship is below it; thrown up over it when the ship is beside or above it.
   PlaySoundEffect(15);
   FireEnemyPattern(Slot, PlayerY + 16 > e.PosY + e.Height ? 6 : 13, 1);
@@ -167,6 +168,7 @@ void StartTallGunship(EnemyRec& e, Integer, Integer) {
 }
 
 void TallGunship(Integer Slot, EnemyRec& e) {
+  e.FrameCol = BossCell(e);
   switch (e.Work(0)) {
     case 0:
       if (FallToPost(e, 50)) {
@@ -188,8 +190,7 @@ void TallGunship(Integer Slot, EnemyRec& e) {
         PlaySoundEffect(15);
         FireFan(Slot, 4, 8, Rank == 2 ? 0 : 1);
       }
-      if (++e.Work(2) > e.Work(1)) {
-        e.Work(2) = 0;
+      if (FireTick(e)) {
         e.Work(3) = static_cast<Integer>(RandomInt(2, 5) * 10);
         e.VelX = EitherOf(-1, 1);
         e.Work(0) = 1;
@@ -209,6 +210,7 @@ void StartGunColumn(EnemyRec& e, Integer Member, Integer) {
 
 // 250: shoots down while the boss moves; the outer two lay mines instead once the boss is hurt.
 void GunColumn(Integer Slot, EnemyRec& e) {
+  e.FrameCol = BossCell(AreaBoss());
   static constexpr double Offsets[] = {-80, 80, -160, 160};
   PlaceOnBoss(e, ByMember(Offsets, e.Work(5)), -16);
   if ((e.Work(5) == 2 || e.Work(5) == 3) && WorkInt(1) == 2 && InSecondPhase(AreaBoss()) && e.Work(3) == 0) {
@@ -216,8 +218,7 @@ void GunColumn(Integer Slot, EnemyRec& e) {
     e.Work(1) = static_cast<Integer>(2 * Rank + 15);
     e.Work(10) = 13;
   }
-  if (WorkInt(1) != 1 || ++e.Work(2) <= e.Work(1)) return;
-  e.Work(2) = 0;
+  if (WorkInt(1) != 1 || !FireTick(e)) return;
   if (e.Work(3) != 0) {
     PlaySoundEffect(16);
     FireEnemyPattern(Slot, 15, 0);
@@ -233,6 +234,7 @@ void StartTallGunshipArmour(EnemyRec& e, Integer Member, Integer) {
 }
 
 void TallGunshipArmour(Integer, EnemyRec& e) {
+  e.FrameCol = BossCell(AreaBoss());
   static constexpr double Offsets[] = {-128, 112, -48, 32};
   PlaceOnBoss(e, ByMember(Offsets, e.Work(5)), 16);
 }
@@ -249,6 +251,7 @@ void StartSwingingBeamBoss(EnemyRec& e, Integer, Integer) {
 }
 
 void SwingingBeamBoss(Integer Slot, EnemyRec& e) {
+  e.FrameCol = BossCell(e);
   if (e.Work(0) == 0) {
     FallToPost(e, 40);
     return;
@@ -259,8 +262,7 @@ void SwingingBeamBoss(Integer Slot, EnemyRec& e) {
   e.PosY += Nearest((std::cos(a1) - std::cos(a0)) * 190);
   if (std::abs(e.PosX - PlayerX) > 5) e.PosX = std::clamp(e.PosX + e.Work(5) * Sign(PlayerX - e.PosX), 96.0, 352.0);
   if (++e.Work(3) > 150) e.Work(3) = 0;
-  if (e.Work(3) < 51 || e.Work(3) > 149 || ++e.Work(2) <= e.Work(1)) return;
-  e.Work(2) = 0;
+  if (e.Work(3) < 51 || e.Work(3) > 149 || !FireTick(e)) return;
   PlaySoundEffect(13);
   FireEnemyPattern(Slot, 20, 0);
   FireEnemyPattern(Slot, 21, 0);
@@ -270,6 +272,7 @@ void SwingingBeamBoss(Integer Slot, EnemyRec& e) {
 void StartPart(EnemyRec& e, Integer Member, Integer) { e.Work(5) = Member; }
 
 void SwingingBeamBossArm(Integer, EnemyRec& e) {
+  e.FrameCol = BossCell(AreaBoss());
   static constexpr double Offsets[] = {-48, 48};
   PlaceOnBoss(e, ByMember(Offsets, e.Work(5)), -8);
 }
@@ -281,9 +284,9 @@ void StartLauncher(EnemyRec& e, Integer Member, Integer) {
 
 // 256: launches zigzagging pieces; two at a time, towards the ship's side, once the boss is hurt.
 void SwingingBeamBossLauncher(Integer Slot, EnemyRec& e) {
+  e.FrameCol = BossCell(AreaBoss());
   PlaceOnBoss(e, -16, 16);
-  if (++e.Work(2) <= e.Work(1)) return;
-  e.Work(2) = 0;
+  if (!FireTick(e)) return;
   PlaySoundEffect(16);
   if (InSecondPhase(AreaBoss())) {
     const Integer k = PlayerY + 16 >= e.PosY + 24 ? 93 : 91;
@@ -309,6 +312,7 @@ void StartSerpentHead(EnemyRec& e, Integer, Integer) {
 }
 
 void SerpentHead(Integer, EnemyRec& e) {
+  e.FrameCol = SlowFlicker();  // its mandibles
   e.PosX += e.VelX;
   e.PosY += e.Work(6) * e.VelY;
   if ((e.PosY > 416 && e.VelY > 0) || (e.PosY < 0 && e.VelY < 0)) e.VelY = -e.VelY;
@@ -326,14 +330,15 @@ void SerpentHead(Integer, EnemyRec& e) {
   e.Work(8) = static_cast<Integer>((e.Work(8) + 1) % 64);
 }
 
-// The segments flip between their two cells; the firing tail tip has one cell of its own.
+// The body segments flip between their two cells; the firing tail tip, on the bosses' sheet,
+// between its two cells there.
 void SegmentFlicker(EnemyRec& e) {
   if (e.Sheet == 7) Flicker(e);
+  if (e.Sheet == 48 && FrameCounter % 2 == 0) e.FrameCol = static_cast<Integer>(e.FrameCol == 2 ? 4 : 2);
 }
 
 void TailRing(Integer Slot, EnemyRec& e) {
-  if (e.Work(3) != 1 || ++e.Work(2) <= e.Work(1)) return;
-  e.Work(2) = 0;
+  if (e.Work(3) != 1 || !FireTick(e)) return;
   PlaySoundEffect(15);
   FireFan(Slot, 1, 12, e.Work(9));
 }
@@ -391,8 +396,7 @@ void TailHead(Integer, EnemyRec& e) {
   e.VelX = Nearest(e.Work(2) * std::cos(Radians(e.WorkD(2))));
   e.VelY = Nearest(e.Work(2) * std::sin(Radians(e.WorkD(2))));
   SegmentFlicker(e);
-  e.PosX += e.VelX;
-  e.PosY += e.VelY;
+  Move(e);
   e.Work(8) = static_cast<Integer>((e.Work(8) + 1) % 64);
   TrailX(TailTrail, e.Work(8)) = e.PosX;
   TrailY(TailTrail, e.Work(8)) = e.PosY;
@@ -422,6 +426,9 @@ void StartRotatingCross(EnemyRec& e, Integer, Integer) {
 }
 
 void RotatingCross(Integer Slot, EnemyRec& e) {
+  // Its arms point where its pods leave: a cell for each 15 degrees of the first ring position.
+  e.FrameRow = InSecondPhase(e) ? 3 : 2;
+  e.FrameCol = static_cast<Integer>(e.LegDX(0) % 6);
   if (e.Work(0) == 0) {
     FallToPost(e, 150);
     return;
@@ -432,14 +439,12 @@ void RotatingCross(Integer Slot, EnemyRec& e) {
   e.VelX = Nearest((std::cos(a1) - std::cos(a0)) * 30);
   e.VelY = Nearest((std::sin(a1) - std::sin(a0)) * 30);
   e.WorkD(1) = a1;
-  e.PosX += e.VelX;
-  e.PosY += e.VelY;
+  Move(e);
   if (++e.Work(8) > e.Work(9) && Rank != 2) {
     e.Work(8) = 0;
     FireEnemyPattern(Slot, 6, 1);
   }
-  if (++e.Work(2) > e.Work(1)) {
-    e.Work(2) = 0;
+  if (FireTick(e)) {
     for (int i = 0; i <= 3; ++i) SpawnEnemy(e.LegDX(i), 96);
   }
   if (++e.Work(3) > e.Work(4)) {
@@ -476,6 +481,7 @@ void StartBeamGunship(EnemyRec& e, Integer, Integer) {
 }
 
 void BeamGunship(Integer Slot, EnemyRec& e) {
+  e.FrameCol = BossCell(e);
   switch (e.Work(0)) {
     case 0:
       if (FallToPost(e, 50)) TowardShipSide(e);
@@ -528,6 +534,7 @@ void StartBeamPart(EnemyRec& e, Integer Member, Integer) {
 
 // 265: fires its beam on the boss's signal; thin beams once the boss is hurt. Work(1) is the pattern.
 void BeamPart(Integer Slot, EnemyRec& e) {
+  e.FrameCol = BossCell(AreaBoss());
   static constexpr double Offsets[] = {-48, 32, -96, 80, -144, 128};
   PlaceOnBoss(e, ByMember(Offsets, e.Work(5)), 32);
   if (InSecondPhase(AreaBoss())) {
@@ -550,6 +557,7 @@ void BeamPart(Integer Slot, EnemyRec& e) {
 }
 
 void BeamGunshipArmour(Integer, EnemyRec& e) {
+  e.FrameCol = BossCell(AreaBoss());
   static constexpr double Offsets[] = {-192, 176};
   PlaceOnBoss(e, ByMember(Offsets, e.Work(5)), 32);
 }
@@ -581,6 +589,10 @@ Integer PhaseThreshold(Integer HitPoints) {
 }
 
 EnemyRec& AreaBoss() { return Enemies(WorkInt(0)); }
+
+Integer BossCell(const EnemyRec& PhaseOf) {
+  return static_cast<Integer>(SlowFlicker() + (InSecondPhase(PhaseOf) ? 2 : 0));
+}
 
 bool FallToPost(EnemyRec& e, double Post) {
   e.PosY += e.VelY;

@@ -14,6 +14,9 @@ Integer PhaseThreshold(Integer HitPoints);
 EnemyRec& AreaBoss();
 // Whether a boss has fallen below its phase threshold.
 inline bool InSecondPhase(const EnemyRec& boss) { return boss.Work(13) == 1; }
+// The cell column of the big bosses and their parts: 0 and 1 by turns, four frames each, while
+// PhaseOf is in its first phase; 2 and 3 in its second.
+Integer BossCell(const EnemyRec& PhaseOf);
 // A boss's entry: falls by its VelY until past Post, then stands there and can be hurt. True on the
 // frame it arrives.
 bool FallToPost(EnemyRec& e, double Post);

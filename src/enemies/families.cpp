@@ -2,9 +2,8 @@
 
 namespace {
 
-// Every kind an enemy can be, by family, the dying states included. A family whose behaviour has
-// not been written yet has none: its enemies keep their start values and take part only in the
-// contact test.
+// Every kind an enemy can be, by family, the dying states included. A kind no family holds has
+// only the common start values and takes part only in the contact test.
 constexpr KindFamily Families[] = {
     {1, 60, StartFlyer, RunFlyer},               // flying enemies and formations
     {80, 97, StartLaunched, RunLaunched},        // launched enemies

@@ -30,6 +30,7 @@ void StartFortress(EnemyRec& e, Integer, Integer) {
 }
 
 void Fortress(Integer Slot, EnemyRec& e) {
+  e.FrameCol = BossCell(e);
   if (e.Work(0) == 0) {
     RideTheGround(Slot);
     if (LayerSpeed(1) == 0) {
@@ -39,8 +40,7 @@ void Fortress(Integer Slot, EnemyRec& e) {
     return;
   }
   if (!InSecondPhase(e)) {
-    if (++e.Work(2) <= e.Work(1)) return;
-    e.Work(2) = 0;
+    if (!FireTick(e)) return;
     PlaySoundEffect(16);
     SpawnEnemy(Slot, 89);
   } else {
@@ -75,8 +75,7 @@ void WallGun(Integer Slot, EnemyRec& e) {
     default:
       e.PosY += 2 * e.VelY;
       if ((e.PosY >= 416 && e.VelY > 0) || (e.PosY <= 96 && e.VelY < 0)) e.VelY = -e.VelY;
-      if (++e.Work(2) > e.Work(1)) {
-        e.Work(2) = 0;
+      if (FireTick(e)) {
         PlaySoundEffect(13);
         FireEnemyPattern(Slot, e.Work(9), 0);
       }
@@ -114,6 +113,7 @@ void HangingGunship(Integer Slot, EnemyRec& e) {
       if (halt) {
         e.Work(2) = 0;
         e.Work(0) = 3;
+        e.FrameCol = 1;  // vanes open, its lens charged
       }
       break;
     }
@@ -125,6 +125,7 @@ void HangingGunship(Integer Slot, EnemyRec& e) {
       if (e.Work(3) > e.Work(1)) {
         e.Work(3) = 0;
         e.Work(0) = 2;
+        e.FrameCol = 0;
         e.Work(6) = static_cast<Integer>(1 - e.Work(6));
         const double away = PlayerX + 16 >= e.PosX + 25 ? -1 : 1;
         e.VelX = e.Work(6) == 1 ? away : -away;
@@ -153,6 +154,7 @@ void StartOrbCannon(EnemyRec& e, Integer, Integer) {
 }
 
 void OrbCannon(Integer Slot, EnemyRec& e) {
+  e.FrameCol = BossCell(e);
   if (e.Work(0) == 0) {
     FallToPost(e, 70);
     return;
@@ -175,6 +177,8 @@ void OrbCannon(Integer Slot, EnemyRec& e) {
 // 231: waits out its birth, then swings and sends out a snake; while the snake is out it holds
 // still. Hurt, it comes down to the ship's height and throws looping pods instead.
 void OrbCannonCore(Integer Slot, EnemyRec& e) {
+  static constexpr Integer Pulse[] = {2, 3, 4, 3};
+  e.FrameCol = Pulse[FrameCounter / 4 % 4];
   if (e.Work(0) == 0) {
     if (++e.Work(2) >= 100) {
       e.Damageable = -1;
@@ -194,8 +198,7 @@ void OrbCannonCore(Integer Slot, EnemyRec& e) {
     return;
   }
   if (PlayState != 3 && std::abs(e.PosY + 32 - (PlayerY + 16)) > 5) e.PosY += 3 * Sign(PlayerY + 16 - (e.PosY + 32));
-  if (++e.Work(2) > e.Work(1)) {
-    e.Work(2) = 0;
+  if (FireTick(e)) {
     SpawnEnemy(Slot, 95);
   }
 }
@@ -211,8 +214,7 @@ void StartSnakeHead(EnemyRec& e, Integer, Integer) {
 // 170: homes on the ship for 40 frames drawing the trail its body follows, stops, and is let go.
 void SnakeHead(Integer Slot, EnemyRec& e) {
   if (e.Work(0) == 1) {
-    e.PosX += e.VelX;
-    e.PosY += e.VelY;
+    Move(e);
     OffScreenTest(Slot);
     return;
   }
@@ -222,8 +224,7 @@ void SnakeHead(Integer Slot, EnemyRec& e) {
     e.VelX = Nearest(e.Work(5) * std::cos(Radians(e.WorkD(2))));
     e.VelY = Nearest(e.Work(5) * std::sin(Radians(e.WorkD(2))));
     e.FrameCol = DirectionCell(e.VelX, e.VelY, e.FrameCol);
-    e.PosX += e.VelX;
-    e.PosY += e.VelY;
+    Move(e);
     e.Work(8) = static_cast<Integer>((e.Work(8) + 1) % 64);
     TrailX(SnakeTrail, e.Work(8)) = e.PosX;
     TrailY(SnakeTrail, e.Work(8)) = e.PosY;
@@ -265,14 +266,16 @@ void StartFortressCannon(EnemyRec& e, Integer, Integer) {
 }
 
 void FortressCannon(Integer Slot, EnemyRec& e) {
-  const EnemyRec& body = AreaBoss();
+  EnemyRec& body = AreaBoss();
   e.PosX = body.PosX - 32;
   e.PosY = body.PosY + e.Work(3);
+  // The whole fortress shows the cannon's phase.
+  body.Work(13) = e.Work(13);
+  e.FrameCol = BossCell(e);
   switch (e.Work(5)) {
     case 0:
       if (InSecondPhase(e)) e.Work(1) = 15;
-      if (++e.Work(2) > e.Work(1)) {
-        e.Work(2) = 0;
+      if (FireTick(e)) {
         e.Work(5) = 1;
       }
       break;
@@ -302,6 +305,7 @@ void FortressCannon(Integer Slot, EnemyRec& e) {
 // 242 does not fight: it hangs a moment, rises out of the picture and lets the clock run on to
 // the last boss.
 void CannonRemains(Integer, EnemyRec& e) {
+  e.FrameCol = SlowFlicker() == 0 ? 1 : 5;  // its thrusters
   if (e.Work(0) < 51) {
     ++e.Work(0);
     return;
@@ -317,12 +321,14 @@ void CannonRemains(Integer, EnemyRec& e) {
 // Work: 7, 8 the point it rushes to, 2 frames at the point, 9 which attack comes next.
 
 void StartLastBoss(EnemyRec& e, Integer, Integer) {
+  e.FrameRow = 5;
   e.Work(1) = static_cast<Integer>(Rank + 3);
   e.Work(9) = 1;
   e.Work(10) = 13;
 }
 
 void LastBoss(Integer Slot, EnemyRec& e) {
+  e.FrameCol = BossCell(e);
   switch (e.Work(0)) {
     case 0:
       FallToPost(e, 100);
@@ -338,12 +344,12 @@ void LastBoss(Integer Slot, EnemyRec& e) {
       break;
     }
     case 2:
-      e.PosX += e.VelX;
-      e.PosY += e.VelY;
+      Move(e);
       if (std::abs(e.PosX - e.Work(7)) < 30 && std::abs(e.PosY - e.Work(8)) < 30) e.Work(0) = 3;
       break;
     default:
       ++e.Work(2);
+      e.FrameCol = InSecondPhase(e) ? 5 : 4;  // braced to fire
       if (e.Work(2) == 7) {
         const bool first = e.Work(9) == 1;
         if (InSecondPhase(e)) {
@@ -368,8 +374,9 @@ void LastBoss(Integer Slot, EnemyRec& e) {
 }
 
 void Wreck(Integer, EnemyRec& e) {
+  e.FrameCol = static_cast<Integer>(4 + SlowFlicker());
   e.PosY += e.VelY;
-  if (++e.Work(0) > 3) e.VelY += 1;
+  if (++e.Work(0) >= 3) e.VelY += 1;
   if (e.PosY > 480) e.InUse = 0;
 }
 
@@ -390,6 +397,7 @@ void StartFortressBody(EnemyRec& e, Integer, Integer) {
 }
 
 void FortressBody(Integer, EnemyRec& e) {
+  e.FrameCol = BossCell(e);
   if (WorkInt(3) == Standing) {
     if (++e.Work(2) <= e.Work(3)) return;
     e.Work(2) = 0;
@@ -457,9 +465,13 @@ void FortressLeg(Integer, EnemyRec& e) {
   }
   static constexpr double Offsets[] = {-55, 23};
   PlaceOnBoss(e, ByMember(Offsets, e.Work(5)), e.Work(1));
+  e.FrameCol = BossCell(AreaBoss());
 }
 
-void FortressArmour(Integer, EnemyRec& e) { PlaceOnBoss(e, -80, -48); }
+void FortressArmour(Integer, EnemyRec& e) {
+  PlaceOnBoss(e, -80, -48);
+  e.FrameCol = BossCell(AreaBoss());
+}
 
 void StartFortressGunTower(EnemyRec& e, Integer Member, Integer) {
   e.Work(1) = 45;
@@ -471,8 +483,8 @@ void StartFortressGunTower(EnemyRec& e, Integer Member, Integer) {
 void FortressGunTower(Integer Slot, EnemyRec& e) {
   static constexpr double Offsets[] = {-123, 91};
   PlaceOnBoss(e, ByMember(Offsets, e.Work(5)), -64);
-  if (++e.Work(2) <= e.Work(1)) return;
-  e.Work(2) = 0;
+  e.FrameCol = BossCell(AreaBoss());
+  if (!FireTick(e)) return;
   PlaySoundEffect(17);
   FireEnemyPattern(Slot, 18, 0);
 }
@@ -488,11 +500,11 @@ void StartFortressSideGun(EnemyRec& e, Integer Member, Integer) {
 void FortressSideGun(Integer Slot, EnemyRec& e) {
   static constexpr double Offsets[] = {-99, 106};
   PlaceOnBoss(e, ByMember(Offsets, e.Work(5)), 78);
+  e.FrameRow = InSecondPhase(AreaBoss()) ? 1 : 0;
   if (++e.Work(3) > 50) e.Work(3) = 0;
   if (e.Work(3) < 11 || e.Work(3) > 34) return;
   Flicker(e);
-  if (++e.Work(2) <= e.Work(1)) return;
-  e.Work(2) = 0;
+  if (!FireTick(e)) return;
   e.Work(10) = RandomInt(7, 15);
   PlaySoundEffect(15);
   FireEnemyPattern(Slot, RandomInt(5, 7), 0);
@@ -568,6 +580,7 @@ bool RiseAgain(Integer Slot) {
       return true;
     case 241:
       e.Kind = 243;
+      e.FrameRow = 4;
       e.Intangible = -1;
       e.NoContact = -1;
       e.Targetable = 0;

@@ -69,10 +69,8 @@ void Wheel(Integer Slot, EnemyRec& e) {
       break;
     case 1:
       Arc(e, 220);
-      e.PosX += e.VelX;
-      e.PosY += e.VelY;
-      if (++e.Work(2) > e.Work(1)) {
-        e.Work(2) = 0;
+      Move(e);
+      if (FireTick(e)) {
         PlaySoundEffect(15);
         FireEnemyPattern(Slot, 6, e.Work(ShotStyle));
       }
@@ -159,8 +157,7 @@ void FanShip(Integer Slot, EnemyRec& e) {
     case 2:
       e.PosX += e.Work(5) * e.VelX;
       if ((e.PosX < 0 && e.VelX < 0) || (e.PosX > 432 && e.VelX > 0)) e.VelX = -e.VelX;
-      if (++e.Work(2) > e.Work(1)) {
-        e.Work(2) = 0;
+      if (FireTick(e)) {
         e.Work(0) = 3;
       }
       break;
@@ -209,8 +206,7 @@ void TrackingShip(Integer Slot, EnemyRec& e) {
         e.VelX = TowardShip(e) * e.Work(5);
         e.PosX += e.VelX;
       }
-      if (++e.Work(2) > e.Work(1)) {
-        e.Work(2) = 0;
+      if (FireTick(e)) {
         e.Work(0) = 3;
       }
       break;
@@ -272,8 +268,7 @@ void LegGunship(Integer Slot, EnemyRec& e) {
         PlaySoundEffect(15);
         FireFan(Slot, 4, 8, e.Work(ShotStyle));
       }
-      if (++e.Work(2) > e.Work(1)) {
-        e.Work(2) = 0;
+      if (FireTick(e)) {
         e.Work(0) = 0;
         if (e.Work(Lifetime) < 1) {
           e.Work(0) = 2;
@@ -360,8 +355,7 @@ void StartBombDropper(EnemyRec& e, Integer Member, Integer Kind) {
 void BombDropper(Integer Slot, EnemyRec& e) {
   switch (e.Work(0)) {
     case 0:
-      e.PosX += e.VelX;
-      e.PosY += e.VelY;
+      Move(e);
       if (e.PosY < 100) e.Work(0) = 1;
       break;
     case 1: {
@@ -371,8 +365,7 @@ void BombDropper(Integer Slot, EnemyRec& e) {
       e.VelX = Nearest((std::cos(a1) - std::cos(a0)) * 100);
       e.VelY = Nearest((std::sin(a1) - std::sin(a0)) * 50);
       if (e.Work(5) == 1) e.VelX = -e.VelX;
-      e.PosX += e.VelX;
-      e.PosY += e.VelY;
+      Move(e);
       if (++e.Work(2) > e.Work(1)) {
         PlaySoundEffect(AreaId == 8 ? 18 : 17);
         e.Work(2) = 0;
@@ -469,6 +462,8 @@ void RunLargeEnemy(Integer& Slot, Integer& Kind) {
   if (!row) return;
   EnemyRec& e = Enemies(Slot);
   row->Run(Slot, e);
+  // Engines and lamps, where the sheet has their two cells.
+  if (e.Sheet == 16 || e.Sheet == 18 || e.Sheet == 19 || e.Sheet == 39) e.FrameCol = SlowFlicker();
   // The wheel counts its lifetime only while it circles.
   if (Kind != 150 && e.Work(Lifetime) > 0) --e.Work(Lifetime);
 }

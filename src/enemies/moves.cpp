@@ -51,6 +51,8 @@ void Flicker(EnemyRec& e) {
   if (FrameCounter % 2 == 0) e.FrameCol = static_cast<Integer>(1 - e.FrameCol);
 }
 
+Integer SlowFlicker() { return static_cast<Integer>(FrameCounter / 4 % 2); }
+
 void Cycle(EnemyRec& e) {
   e.Work(7) = static_cast<Integer>(e.Work(7) + 1);
   if (e.Work(7) > 2 && e.Sheet == 38) {

@@ -25,6 +25,8 @@ void Move(EnemyRec& e);
 
 // Flicker: a two-cell animation that changes on every even frame.
 void Flicker(EnemyRec& e);
+// Slow flicker: the two-cell animation of the big enemies, 0 and 1 by turns, four frames each.
+Integer SlowFlicker();
 // Cycle: Work(7) counts frames; on sheet 38 the picture steps through four cells every third frame.
 void Cycle(EnemyRec& e);
 

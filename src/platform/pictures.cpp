@@ -24,9 +24,9 @@ struct Family {
 
 const Family Families[] = {
     {"plg", Masking::OrAnd},     {"en", Masking::OrAnd},      {"toku", Masking::AndXor},
-    {"moji", Masking::AndXor},   {"hai", Masking::AndXor},    {"credit", Masking::AndXor},
-    {"wepts", Masking::Plain},   {"aregra", Masking::Plain},  {"ch", Masking::Plain},
-    {"face", Masking::Plain},    {"storybg", Masking::Plain},
+    {"moji", Masking::AndXor},   {"hai", Masking::AndXor},    {"wepts", Masking::Plain},
+    {"aregra", Masking::Plain},  {"ch", Masking::Plain},      {"face", Masking::Plain},
+    {"story", Masking::Plain},
 };
 
 struct Picture {

@@ -15,12 +15,11 @@ enum class PictureFamily {
   TOKU,    // shots, bullets, effects, HUD pieces: mask-AND / image-XOR
   MOJI,    // title lettering, mask-AND / image-XOR
   HAI,     // tile sheets and the first-screen logo, mask-AND / image-XOR
-  CREDIT,  // the credits' emblem and last picture, laid over the roll: mask-AND / image-XOR
   WEPTS,   // plain pictures from here on: copied with SRCCOPY
   AREGRA,
   CH,
   FACE,
-  STORYBG,  // the story scenes' backgrounds (420 x 220)
+  STORY,   // the story's backgrounds, 420 x 220
 };
 
 const Surface& PictureImage(PictureFamily family, int index);
@@ -43,9 +42,6 @@ inline const Surface& WEPTS() { return PictureImage(PictureFamily::WEPTS, 0); }
 inline const Surface& AREGRA(int n) { return PictureImage(PictureFamily::AREGRA, n); }
 inline const Surface& CH(int n) { return PictureImage(PictureFamily::CH, n); }
 inline const Surface& FACE(int n) { return PictureImage(PictureFamily::FACE, n); }
-inline const Surface& STORYBG(int n) { return PictureImage(PictureFamily::STORYBG, n); }
-inline const Surface& CREDIT(int n) { return PictureImage(PictureFamily::CREDIT, n); }
-inline const Surface& CREDITM(int n) { return PictureMask(PictureFamily::CREDIT, n); }
 
 // Reads an RGBA PNG: pixels 0xAARRGGBB. False when the file cannot be read.
 bool LoadPng(const char* path, int& width, int& height, std::vector<uint32_t>& argb);

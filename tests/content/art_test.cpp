@@ -127,9 +127,8 @@ std::string PicturePath(const Entry& e) {
 // Pictures copied whole (SRCCOPY) have no transparent parts: a hole would show as black.
 bool CopiedWhole(const Entry& e) {
   return e.Family == "WEPTS" || e.Family == "AREGRA" || e.Family == "FACE" || e.Family == "CH" ||
-         e.Family == "STORYBG";
+         (e.Family == "STORY" && e.Index < 20);  // 20 and up: the credits' pictures, laid over a card
 }
-
 class ArtTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -141,8 +140,7 @@ class ArtTest : public ::testing::Test {
 
 TEST_F(ArtTest, CatalogueIsWellFormedAndHasNoDuplicates) {
   std::set<std::pair<std::string, int>> seen;
-  const std::set<std::string> families = {"PLG",   "EN", "TOKU", "MOJI",    "HAI",   "WEPTS",
-                                          "AREGRA", "CH", "FACE", "STORYBG", "CREDIT"};
+  const std::set<std::string> families = {"PLG", "EN", "TOKU", "MOJI", "HAI", "WEPTS", "AREGRA", "CH", "FACE", "STORY"};
   for (const Entry& e : entries_) {
     if (!seen.insert({e.Family, e.Index}).second) errors_.push_back("listed twice: " + e.Line);
     if (!families.count(e.Family)) errors_.push_back("unknown family: " + e.Line);

@@ -13,6 +13,8 @@
 #include "enemies/state.h"
 #include "enemy_test.h"
 #include "game/state.h"
+#include "game/pools.h"
+#include "platform/pictures.h"
 #include "platform/screens.h"
 #include "platform/surface.h"
 #include "stages/state.h"
@@ -31,9 +33,12 @@ class Behaviour : public EnemyTest {
     PlayerInvulnerable = -1;
     FrameCounter = 0;
   }
-  // One game frame of the enemy in `slot` (the frame counter moves on as the main loop's does).
+  // One game frame of the enemy in `slot`, drawn with its bullets (the frame counter moves on as the
+  // main loop's does).
   void Step(Integer slot = 0) {
     if (Enemies(slot).InUse != 0 && Enemies(slot).Kind != 0) UpdateEnemy(slot, Enemies(slot).Kind);
+    DrawEnemies();
+    DrawEnemyShots();
     for (const EnemyShotRec& b : EnemyShots)
       if (b.InUse != 0) Bullets.push_back(b);
     for (EnemyShotRec& b : EnemyShots) b.InUse = 0;
@@ -371,7 +376,10 @@ TEST_F(Behaviour, AHomerEntersFromEveryCornerAndLeavesPastTheLooseBounds) {
   }
 }
 
-TEST_F(Behaviour, EveryOrdinaryKindLeavesOrFreesItself) {
+// In the areas where kinds take other pictures too, every frame of their lives is drawn from cells
+// inside their sheets.
+TEST_F(Behaviour, EveryOrdinaryKindLeavesOrFreesItselfDrawingInsideItsSheet) {
+  ASSERT_FALSE(EN(44).Pixels.empty()) << "pictures not built";
   // The kinds that stand still by their rules (16 and 17 spawned as themselves) are left out.
   LayerSpeed(1) = 2;
   PlayerX = 224;
@@ -384,13 +392,16 @@ TEST_F(Behaviour, EveryOrdinaryKindLeavesOrFreesItself) {
   for (Integer k : {100, 101, 102, 103, 104, 105, 106, 107, 108, 110, 111, 112, 113, 122, 124, 125, 127, 128, 129, 130,
                     131, 132, 135, 136, 137, 140, 300, 301})
     kinds.push_back(k);
-  for (Integer kind : kinds) {
-    Enemies = {};
-    PutEnemy(30, 231, 200, 150);  // a launcher, and the boss the pods leave from
-    WorkInt(0) = 30;
-    SpawnEnemy(kind >= 80 && kind <= 95 ? 30 : 1, kind);
-    EXPECT_LT(Live(), 1500) << "kind " << kind;
-  }
+  for (Integer area : {2, 5, 8, 10})
+    for (Integer kind : kinds) {
+      AreaId = area;
+      Enemies = {};
+      PutEnemy(30, 231, 200, 150);  // a launcher, and the boss the pods leave from
+      WorkInt(0) = 30;
+      SpawnEnemy(kind >= 80 && kind <= 95 ? 30 : 1, kind);
+      EXPECT_LT(Live(), 1500) << "kind " << kind << " area " << area;
+      EXPECT_EQ(OutOfSheetDraws, 0) << "kind " << kind << " area " << area;
+    }
 }
 
 }  // namespace

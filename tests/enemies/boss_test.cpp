@@ -14,6 +14,7 @@ void BossTest::Frames(int frames) {
   for (int n = 0; n < frames; ++n) {
     for (Integer slot = 0; slot <= 30; ++slot)
       if (Enemies(slot).Kind != 0 && Enemies(slot).InUse != 0) UpdateEnemy(slot, Enemies(slot).Kind);
+    if (SoundMute > 0) SoundMute = static_cast<Integer>(SoundMute - 1);
     FrameCounter = static_cast<Integer>((FrameCounter + 1) % 256);
   }
 }

@@ -8,8 +8,10 @@
 class BossTest : public EnemyTest {
  protected:
   void SetUp() override;
+
+ public:
   // Runs the enemies' part of `frames` game frames: every live slot in ascending order, then the
-  // frame counter moves on. Bullets and effects stay where they were started.
+  // sound mute and the frame counter move on. Bullets and effects stay where they were started.
   void Frames(int frames);
   // Frames until `done` holds (at most `limit`); the number run, or -1 when it never held.
   template <typename Done>

@@ -33,7 +33,7 @@ TILE = 32
 PANEL = 15
 UNREACHED = 255  # rows no source line gives: drawing one would show the fault at once
 PATH_WIDTH = 64
-SHEETS = {"back": ("hai_0.png", 90), "front": ("hai_1.png", 110)}
+SHEETS = {"back": ("hai_0.png", 130), "front": ("hai_1.png", 110)}
 MASK_SHEET = "hai_2.png"
 
 

@@ -53,23 +53,42 @@ def beam(w, h, colours, vertical=True):
 
 
 def long_beam(w, h, colours):
-    """A beam that the game reveals from the bottom up while it grows: its body has moving bands
-    and its bottom rows (the leading end) are a round bright head."""
+    """A beam that the game reveals from the bottom up while it grows. A white-hot core in a
+    coloured sheath with a crackling edge, two energy strands twisting round the core, a bright
+    pulse ring every few rows, and a flaring head in the bottom rows (the leading end)."""
     c = Canvas(w, h)
-    head = min(16, w)
+    n = Noise(w * 7 + 3)
+    head = min(18, w + 2)
+    half = w / 2
     for y in range(h):
+        # the edge crackles: the sheath's width wavers a little from row to row
+        wob = (n.at(y / 2.5, 1.5) - 0.5) * 0.16
         for x in range(w):
-            d = abs(x + 0.5 - w / 2) / (w / 2)
-            band = 0.08 * math.sin(y * 0.7) + 0.05 * math.sin(y * 0.23 + 1)
+            d = abs(x + 0.5 - half) / half
             if y >= h - head:
-                # round leading end
                 t = (y - (h - head)) / head
-                if d > math.sqrt(max(0.0, 1 - t * t)):
+                r = math.sqrt(max(0.0, 1 - t * t)) * (1.0 + 0.12 * (1 - t))
+                if d > min(1.0, r):
                     continue
-                d = d / max(0.3, math.sqrt(max(0.0, 1 - t * t)))
-            e = d + band * (1 - d) * 2   # the bands ripple the core, the edges stay straight
-            k = 4 if e < 0.28 else 3 if e < 0.5 else 2 if e < 0.75 else 1 if d < 0.92 else 0
+                d = d / max(0.25, r)
+            elif d > 0.94 + wob:
+                continue
+            pulse = 0.16 if (y % 24) in (0, 1) else 0.07 if (y % 24) in (2, 23) else 0.0
+            e = d - pulse
+            k = 4 if e < 0.24 else 3 if e < 0.46 else 2 if e < 0.74 else 1 if e < 0.88 + wob else 0
             c.set(x, y, colours[k])
+    # two strands twisting round the core, drawn as joined runs so they read as lines
+    f = 0.13 if w > 20 else 0.21
+    for ph in (0.0, math.pi):
+        prev = None
+        for y in range(h - head):
+            sx = half + math.sin(y * f + ph) * half * 0.58
+            front = math.cos(y * f + ph) > 0
+            xs = range(int(min(sx, prev if prev is not None else sx)), int(max(sx, prev if prev is not None else sx)) + 2)
+            for xx in xs:
+                if 0 <= xx < w and c.px[y][xx] is not None:
+                    c.set(xx, y, colours[4] if front else colours[1])
+            prev = sx
     return c
 
 

@@ -6,9 +6,9 @@ share its materials and are drawn so that they meet where the boss places them; 
 over its boss, both cells hold the same pixels there, so either may be drawn on top."""
 import math
 
-from bosskit import (Art, BLACK, BONE, BRASS, CRIMSON, G_AMBER, G_BLUE, G_CYAN, G_MAGMA, G_PINK,
-                     G_RED, G_VIOLET, GOLD, GUNMETAL, HAZARD, HULL, IRON, KHAKI, NAVAL, NAVY, OBSIDIAN,
-                     ROCK, RUST, STEEL, VIOLET, WHITE, put)
+from bosskit import (Art, BLACK, BONE, CRIMSON, G_AMBER, G_BLUE, G_CYAN, G_MAGMA, G_PINK, G_RED,
+                     G_VIOLET, GOLD, GUNMETAL, HULL, KHAKI, NAVAL, NAVY, OBSIDIAN, STEEL, VIOLET, WHITE,
+                     put)
 import final_bosses
 from palette import AMBER, GLASS, GUNMETAL as GUNMETAL_M, HOT, RED, STEEL as STEEL_M, WHITE as WHITE_C
 from pixel import Pen
@@ -59,98 +59,122 @@ def en_6(sheet):
 # Across the wall: column, armour, column, armour, boss, armour, column, armour, column.
 
 def wall_boss_215(phase, frame):
+    """The wall's command spine: bridge on top, the caged reactor in the middle (its one
+    vulnerable part), a fan of nozzles at the foot."""
     a = Art(32, 128, seed=215)
-    # spine: bridge tower on top, reactor in the middle, fan nozzles at the foot
-    a.part(a.poly([(4, 6), (10, 0), (22, 0), (28, 6), (30, 16), (30, 112), (27, 124), (16, 128), (5, 124),
-                   (2, 112), (2, 16)]), GUNMETAL, bevel=2, base=3, tex=0.4)
-    a.part(a.poly([(8, 3), (24, 3), (26, 14), (6, 14)]), CRIMSON, bevel=2, base=3)
-    a.part(a.rect(11, 5, 21, 10), G_CYAN, "flat", base=2, rim=True, cast=False)
-    a.setlv(a.rect(12, 6, 20, 7), 4)
-    for y in (20, 104):
-        a.part(a.rect(4, y, 28, y + 6), CRIMSON, bevel=1, base=3)
-        a.hazard(a.rect(5, y + 1, 27, y + 5), 2)
-    a.vent(7, 29, 25, 43, horizontal=True, pitch=2)
-    a.vent(7, 85, 25, 99, horizontal=True, pitch=2)
-    for y in (27, 45, 83, 101):
-        a.seam(3, y, 29, y)
-    a.rivets(4, 48, 4, 80, 8)
-    a.rivets(27, 48, 27, 80, 8)
-    # the reactor: the one thing on this wall that can be hurt
-    a.part(a.disc(16, 64, 14), STEEL, bevel=3, base=3)
+    a.part(a.poly([(4, 6), (10, 0), (22, 0), (28, 6), (31, 18), (31, 110), (28, 122), (16, 128), (4, 122),
+                   (1, 110), (1, 18)]), GUNMETAL, bevel=2, base=3, tex=0.4)
+    # bridge: a crimson hood with a lit window strip and a mast
+    a.part(a.poly([(7, 2), (25, 2), (29, 16), (3, 16)]), CRIMSON, bevel=2, base=3)
+    a.part(a.rect(9, 6, 23, 10), G_CYAN, "flat", base=2, cast=False)
+    a.setlv(a.rect(10, 7, 22, 8), 4)
+    a.setlv([(11 + 4 * k, 7) for k in range(3)], 5)
+    a.sheen(a.rect(3, 2, 29, 16), 3, 0.2)
+    # armoured ribs stepping down to the reactor
+    for k, y in enumerate((19, 26, 33, 40)):
+        a.part(a.poly([(2 + k, y), (30 - k, y), (29 - k, y + 5), (3 + k, y + 5)]), STEEL, bevel=1, base=3)
+    for k, y in enumerate((83, 90, 97, 104)):
+        a.part(a.poly([(5 - k, y), (27 + k, y), (28 + k, y + 5), (4 - k, y + 5)]), STEEL, bevel=1, base=2)
+    a.hazard(a.rect(3, 110, 29, 113), 2)
+    # the reactor: a caged glowing heart
+    a.part(a.disc(16, 64, 15.5), CRIMSON, bevel=3, base=3)
+    a.part(a.disc(16, 64, 12), BLACK, "flat", base=0)
+    a.glow(16, 64, 10.5 + (0.5 if phase and frame == 0 else 0), G_RED if phase == 0 else G_MAGMA,
+           hot=1 if frame == 0 else 0.8, socket=0)
+    for x in (11, 16, 21):
+        a.part(a.rect(x, 53, x + 1, 75), GUNMETAL, "flat", base=3 if x != 21 else 2, rim=False, cast=False)
     for i in range(8):
         ang = math.radians(45 * i + 22.5)
-        a.seam(16 + 10 * math.cos(ang), 64 + 10 * math.sin(ang), 16 + 13 * math.cos(ang),
-               64 + 13 * math.sin(ang), 1)
-    a.glow(16, 64, 9 + (phase and frame == 0), G_RED, hot=1 if frame == 0 else 0.8)
-    for x in (8, 12, 16, 20, 24):
-        a.part(a.rect(x - 1, 112, x + 2, 118 - abs(x - 16) // 3), BLACK, "flat", base=1, cast=False)
-    for s, y in ((0, 17), (1, 120)):
-        a.lamp(5 if s else 25, y, G_AMBER, (s + frame) % 2 == 0)
+        a.rivet(int(16 + 13.5 * math.cos(ang)), int(64 + 13.5 * math.sin(ang)))
+    # nozzle fan at the foot
+    for x in (7, 12, 16, 20, 25):
+        a.part(a.rect(x - 1, 114, x + 2, 126 - abs(x - 16) // 2), BLACK, "flat", base=1, cast=False)
+        a.setlv([(x, 115)], 3, G_RED if frame == 0 else G_AMBER)
+    a.lamp(3, 20, G_AMBER, frame == 0)
+    a.lamp(27, 20, G_AMBER, frame == 1)
     if phase:
-        damage(a, [(9, 36, 4), (23, 94, 3)], 2150, frame, cracks=[(20, 50, 12), (10, 80, 10)], glow=G_RED)
+        damage(a, [(9, 30, 5), (23, 96, 5)], 2150, frame, cracks=[(22, 44, 12), (8, 84, 12), (20, 12, 8)],
+               glow=G_RED)
     return a.cell()
 
 
 def wall_armour_251(phase, frame):
+    """A slab of the wall: three tiers of sloped armour, a flak turret, markings and vents."""
     a = Art(48, 96, seed=251)
     a.part(a.poly([(0, 8), (8, 0), (40, 0), (48, 8), (48, 88), (40, 96), (8, 96), (0, 88)]), NAVAL, bevel=2,
-           base=3, tex=0.6, grad=0.6)
-    # raised armour belt with a red and white band across it
-    a.part(a.poly([(3, 14), (45, 14), (45, 82), (3, 82)]), NAVAL, bevel=3, base=3, tex=0.4)
-    a.part(a.rect(3, 42, 45, 54), WHITE, bevel=1, base=3)
-    a.part(a.rect(3, 45, 45, 51), CRIMSON, "flat", base=3, rim=False, cast=False)
+           base=2, tex=0.5)
+    # upper tier: lit, sloped towards the top
+    a.part(a.poly([(2, 10), (10, 4), (38, 4), (46, 10), (46, 30), (2, 30)]), NAVAL, bevel=3, base=4, tex=0.4)
+    a.sheen(a.poly([(2, 10), (10, 4), (38, 4), (46, 10), (46, 30), (2, 30)]), 3, 0.25)
+    # middle tier with the painted band
+    a.part(a.rect(2, 32, 46, 64), NAVAL, bevel=2, base=3, tex=0.5)
+    a.part(a.rect(2, 42, 46, 54), WHITE, bevel=1, base=3, cast=False)
+    a.part(a.rect(2, 45, 46, 51), CRIMSON, "flat", base=3, rim=False, cast=False)
+    for x in (8, 40):
+        a.setlv(a.rect(x - 1, 45, x + 2, 51), 5, WHITE)
+    # lower tier: in shadow, sloped away
+    a.part(a.poly([(2, 66), (46, 66), (46, 86), (38, 92), (10, 92), (2, 86)]), NAVAL, bevel=2, base=2, tex=0.5)
     for x in (16, 32):
-        a.seam(x, 14, x, 42)
-        a.seam(x, 54, x, 82)
-    for y in (28, 68):
-        a.seam(3, y, 45, y)
-    for x0 in (3, 17, 33):
-        a.rivets(x0 + 3, 17, x0 + 9, 17, 3)
-        a.rivets(x0 + 3, 79, x0 + 9, 79, 3)
-    a.vent(6, 60, 14, 66, horizontal=False)
-    a.vent(34, 30, 42, 36, horizontal=False)
-    # deck fittings on the top and bottom lips
-    for y in (4, 88):
-        a.part(a.rect(12, y, 36, y + 5), GUNMETAL, bevel=1, base=3)
-        for x in (15, 21, 27, 33):
-            a.lamp(x, y + 1, G_AMBER if y < 50 else G_RED, (x // 6 + frame) % 2 == 0)
-    a.part(a.disc(24, 31, 5), GUNMETAL, "dome", lo=1, hi=4)
-    a.part(a.disc(24, 65, 5), GUNMETAL, "dome", lo=1, hi=4)
+        a.seam(x, 5, x, 29)
+        a.seam(x, 67, x, 90)
+    a.rivets(5, 35, 43, 35, 6)
+    a.rivets(5, 61, 43, 61, 6)
+    a.vent(5, 70, 14, 82, horizontal=True)
+    a.vent(34, 70, 43, 82, horizontal=True)
+    # flak turret on the upper tier, searchlight below
+    a.part(a.disc(24, 18, 8), GUNMETAL, bevel=2, base=3)
+    a.part(a.disc(24, 17, 5.5), STEEL, "dome", lo=1, hi=5)
+    for dx in (-2, 2):
+        a.pipe(24 + dx, 20, 24 + dx, 30, 2, GUNMETAL)
+    a.part(a.disc(24, 78, 5), GUNMETAL, bevel=1, base=2)
+    a.part(a.disc(24, 78, 3), G_AMBER if frame == 0 else G_CYAN, "dome", lo=2, hi=5)
+    for k, x in enumerate((9, 14, 34, 39)):
+        a.lamp(x, 36 if k % 2 else 58, G_RED, (k + frame) % 2 == 0)
     if phase:
-        damage(a, [(12, 24, 4), (38, 72, 5)], 2510, frame, cracks=[(28, 60, 12), (8, 40, 8)])
+        damage(a, [(11, 18, 5), (36, 76, 6)], 2510, frame, cracks=[(28, 40, 14), (8, 60, 10), (40, 20, 8)])
     return a.cell()
 
 
 def wall_column_250(phase, frame):
+    """A gun tower: radar on top, the twin-gun turret in the middle where the bullets leave, a
+    mine port and an armoured prow at the foot."""
     a = Art(32, 160, seed=250)
     c = 16
-    # tower: round cap, long barrel-shaded body, turret in the middle, prow at the foot
-    a.part(a.poly([(4, 14), (8, 4), (16, 0), (24, 4), (28, 14), (30, 20), (30, 140), (24, 152), (16, 159),
-                   (8, 152), (2, 140), (2, 20)]), NAVAL, "cylx", axis=(c, 15), tex=0.3)
-    a.part(a.disc(c, 11, 7), STEEL, "dome", lo=1, hi=5)
-    a.pipe(c, 2, c, 9, 2, GUNMETAL)
-    for y in (24, 44, 116, 136):
-        a.part(a.rect(2, y, 30, y + 4), GUNMETAL, "cylx", axis=(c, 15), lo=1, hi=4)
-    for y in range(30, 44, 4):
-        a.seam(6, y, 26, y, 1)
-    for y in range(122, 136, 4):
-        a.seam(6, y, 26, y, 1)
-    a.rivets(4, 50, 4, 64, 7)
-    a.rivets(27, 50, 27, 64, 7)
-    # the gun turret the bullets leave from
-    a.part(a.rect(1, 66, 31, 96), GUNMETAL, bevel=2, base=2)
-    a.part(a.disc(c, 80, 12), NAVAL, bevel=2, base=3)
+    a.part(a.poly([(4, 14), (8, 4), (16, 0), (24, 4), (28, 14), (31, 22), (31, 138), (25, 150), (16, 159),
+                   (7, 150), (1, 138), (1, 22)]), NAVAL, "cylx", axis=(c, 15.5), tex=0.3)
+    # radar dish and mast
+    a.part(a.ellipse(c, 12, 9, 6), STEEL, "dome", lo=1, hi=5)
+    a.part(a.ellipse(c, 13, 6, 3), GUNMETAL, "flat", base=2, cast=False)
+    a.pipe(c, 2, c, 12, 2, GUNMETAL)
+    a.lamp(c - 1, 2, G_RED, frame == 0)
+    # bridge windows
+    a.part(a.rect(4, 22, 28, 30), GUNMETAL, "cylx", axis=(c, 13), lo=1, hi=3)
+    for x in range(6, 27, 4):
+        a.setlv(a.rect(x, 24, x + 2, 27), 4 if (x // 4 + frame) % 3 else 5, G_CYAN)
+    for y in (34, 50, 116, 132):
+        a.part(a.rect(1, y, 31, y + 4), GUNMETAL, "cylx", axis=(c, 15.5), lo=1, hi=4)
+    for y in range(39, 49, 3):
+        a.seam(5, y, 27, y, 1)
+    a.rivets(4, 56, 4, 64, 4)
+    a.rivets(27, 56, 27, 64, 4)
+    # the gun turret
+    a.part(a.rect(0, 66, 32, 96), GUNMETAL, bevel=2, base=2)
+    a.hazard(a.rect(2, 92, 30, 95), 2)
+    a.part(a.disc(c, 80, 13), NAVAL, bevel=3, base=3)
     for dx in (-4, 4):
-        a.pipe(c + dx, 82, c + dx, 101, 4, GUNMETAL, bands=1)
-    a.part(a.disc(c, 79, 8), STEEL, "dome", lo=1, hi=5)
-    a.lamp(c - 1, 77, G_RED, frame == 0)
-    # mine port near the foot
-    a.part(a.rect(9, 104, 23, 114), BLACK, "flat", base=1)
-    a.hazard(a.rect(9, 104, 23, 106), 2)
-    a.glow(c, 110, 2.5, G_AMBER if phase else G_RED, hot=1 if frame == 0 else 0.7, socket=0)
-    a.lamp(c - 1, 148, G_RED, frame == 1)
+        a.pipe(c + dx, 84, c + dx, 106, 4, GUNMETAL, bands=1)
+        a.part(a.rect(c + dx - 2, 104, c + dx + 2, 107), BLACK, "flat", base=0, cast=False)
+    a.part(a.disc(c, 79, 8.5), STEEL, "dome", lo=1, hi=5)
+    a.part(a.rect(c - 6, 70, c + 6, 72), GUNMETAL, "flat", base=1, cast=False)
+    a.lamp(c - 1, 76, G_RED, frame == 0)
+    # mine port and prow
+    a.part(a.rect(8, 110, 24, 122), BLACK, "flat", base=1)
+    a.hazard(a.rect(8, 110, 24, 112), 2)
+    a.glow(c, 117, 3, G_AMBER if phase else G_RED, hot=1 if frame == 0 else 0.7, socket=0)
+    a.part(a.poly([(6, 140), (26, 140), (22, 150), (16, 156), (10, 150)]), CRIMSON, bevel=2, base=3)
+    a.part(a.rect(7, 140, 25, 142), WHITE, "flat", base=4, cast=False, rim=False)
     if phase:
-        damage(a, [(9, 34, 4), (22, 128, 4)], 2500, frame, cracks=[(20, 52, 10), (12, 140, 8)])
+        damage(a, [(9, 42, 5), (22, 128, 5)], 2500, frame, cracks=[(22, 56, 12), (10, 138, 8), (8, 100, 8)])
     return a.cell()
 
 
@@ -171,43 +195,52 @@ def en_52(sheet):
 # both carry the same picture there.
 
 def spine_217(a, ox, oy, phase, frame):
-    """The boss on a picture at (ox, oy): a violet spine with a beam lens at each end."""
+    """The boss on a picture at (ox, oy): a violet spine with a forked beam emitter at each end."""
     x, y = ox, oy
-    a.part(a.poly([(x + 8, y + 1), (x + 24, y + 1), (x + 30, y + 12), (x + 30, y + 68), (x + 24, y + 79),
-                   (x + 8, y + 79), (x + 2, y + 68), (x + 2, y + 12)]), VIOLET, bevel=3, base=3, tex=0.4)
-    for s in (-1, 1):
-        ey = y + 40 + s * 33
-        a.part(a.ellipse(x + 16, ey, 11, 7), NAVY, bevel=2, base=3)
-        a.glow(x + 16, ey + s * 1, 4.5, G_CYAN, hot=1 if frame == 0 else 0.75)
+    a.part(a.poly([(x + 9, y + 8), (x + 23, y + 8), (x + 29, y + 18), (x + 29, y + 62), (x + 23, y + 72),
+                   (x + 9, y + 72), (x + 3, y + 62), (x + 3, y + 18)]), VIOLET, bevel=3, base=3, tex=0.2)
+    for sy in (-1, 1):
+        ey = y + 40 + sy * 31
+        # the fork: two steel prongs with the lens between them
         for k in (-1, 1):
-            a.pipe(x + 16 + k * 9, ey - s * 2, x + 16 + k * 5, ey + s * 6, 3, STEEL)
-    for yy in (y + 14, y + 66):
-        a.seam(x + 3, yy, x + 29, yy)
+            px = x + 16 + k * 10
+            a.part(a.poly([(px - 3, ey - sy * 10), (px + 3, ey - sy * 10), (px + 2 - k, ey + sy * 8),
+                           (px - k * 1, ey + sy * 9), (px - 2 - k, ey + sy * 8)]), STEEL, bevel=1, base=3)
+            a.lamp(int(px) - (1 if k > 0 else 0), int(ey + sy * 5), G_CYAN, frame == 0)
+        a.part(a.ellipse(x + 16, ey - sy * 3, 8, 6), NAVY, bevel=2, base=3)
+        a.glow(x + 16, ey, 4.5, G_CYAN, hot=1 if frame == 0 else 0.75)
+    for yy in (y + 16, y + 64):
+        a.seam(x + 4, yy, x + 28, yy)
+    a.rivets(x + 6, y + 19, x + 6, y + 61, 7)
+    a.rivets(x + 25, y + 19, x + 25, y + 61, 7)
 
 
 def launcher_217(a, ox, oy, phase, frame):
-    """The launcher on a picture at (ox, oy): a crossbar of tubes round the boss's core."""
+    """The launcher on a picture at (ox, oy): a crossbar of launch tubes round the boss's core."""
     x, y = ox, oy
-    a.part(a.poly([(x + 2, y + 8), (x + 10, y + 1), (x + 54, y + 1), (x + 62, y + 8), (x + 62, y + 40),
-                   (x + 54, y + 47), (x + 10, y + 47), (x + 2, y + 40)]), NAVY, bevel=3, base=3, tex=0.4,
-           grad=0.6)
+    a.part(a.poly([(x + 1, y + 10), (x + 8, y + 2), (x + 56, y + 2), (x + 63, y + 10), (x + 63, y + 38),
+                   (x + 56, y + 46), (x + 8, y + 46), (x + 1, y + 38)]), NAVY, bevel=3, base=3, tex=0.2, grad=0.6)
+    a.part(a.poly([(x + 8, y + 2), (x + 56, y + 2), (x + 60, y + 7), (x + 4, y + 7)]), GOLD, bevel=1, base=3)
     for s in (-1, 1):
         tx = x + 32 + s * 21
-        a.part(a.rect(tx - 8, y + 6, tx + 8, y + 42), VIOLET, bevel=2, base=3)
-        for k, ty in enumerate((y + 13, y + 24, y + 35)):
-            a.part(a.disc(tx, ty, 4.5), GUNMETAL, bevel=1, base=3)
-            a.part(a.disc(tx, ty, 2.5), BLACK, "flat", base=0, cast=False, rim=False)
-            a.lamp(tx + s * 6 - (1 if s > 0 else 0), ty - 1, G_PINK, (k + frame) % 2 == 0)
-        a.hazard(a.rect(tx - 8, y + 42, tx + 8, y + 45), 2, rp_a=HAZARD)
+        a.part(a.rect(tx - 8, y + 8, tx + 9, y + 42), VIOLET, bevel=2, base=3)
+        a.sheen(a.rect(tx - 8, y + 8, tx + 9, y + 42), 3, 0.2)
+        for k, ty in enumerate((y + 15, y + 25, y + 35)):
+            a.part(a.disc(tx + 0.5, ty, 4.5), GUNMETAL, bevel=1, base=3)
+            a.part(a.disc(tx + 0.5, ty, 2.6), BLACK, "flat", base=0, cast=False, rim=False)
+            if (k + frame) % 3 == 0:
+                a.glow(tx + 0.5, ty, 1.5, G_PINK, hot=1, socket=0)
+        a.hazard(a.rect(tx - 8, y + 42, tx + 9, y + 45), 2)
     # core housing in the middle: the boss's heart shows through
-    a.part(a.disc(x + 32, y + 24, 14), STEEL, bevel=3, base=3)
+    a.part(a.disc(x + 32, y + 24, 15), STEEL, bevel=3, base=3)
+    a.part(a.ring(x + 32, y + 24, 12, 15), GOLD, "pillow", bevel=2, base=3)
     for i in range(6):
         ang = math.radians(60 * i + 30)
-        a.seam(x + 32 + 10 * math.cos(ang), y + 24 + 10 * math.sin(ang), x + 32 + 13 * math.cos(ang),
-               y + 24 + 13 * math.sin(ang), 1)
-    a.glow(x + 32, y + 24, 9 + (1 if phase and frame == 0 else 0), G_PINK, hot=1 if frame == 0 else 0.8)
+        a.seam(x + 32 + 12 * math.cos(ang), y + 24 + 12 * math.sin(ang), x + 32 + 15 * math.cos(ang),
+               y + 24 + 15 * math.sin(ang), 1)
+    a.glow(x + 32, y + 24, 10 + (1 if phase and frame == 0 else 0), G_PINK, hot=1 if frame == 0 else 0.8)
     if phase:
-        damage(a, [(x + 10, y + 12, 4), (x + 56, y + 36, 4)], 2560, frame, cracks=[(x + 44, y + 8, 10)])
+        damage(a, [(x + 10, y + 14, 5), (x + 56, y + 34, 5)], 2560, frame, cracks=[(x + 44, y + 8, 10)])
 
 
 def boss_217(phase, frame):
@@ -231,22 +264,27 @@ def launcher_256(phase, frame):
 
 
 def arm_255(phase, frame):
-    """An arm: a pylon of stacked fins ending in a claw below and a fin above."""
+    """An arm: a steel spine with violet blades swept out on both sides, a spike on top and a
+    three-talon claw round a gem below."""
     a = Art(32, 96, seed=255)
-    a.part(a.poly([(12, 0), (20, 0), (24, 10), (22, 18), (10, 18), (8, 10)]), VIOLET, bevel=2, base=3)
-    a.part(a.poly([(6, 16), (26, 16), (30, 24), (30, 70), (26, 78), (6, 78), (2, 70), (2, 24)]), NAVY,
-           "cylx", axis=(16, 14), tex=0.4)
-    for y in range(24, 72, 8):
-        a.part(a.poly([(3, y), (29, y), (27, y + 5), (5, y + 5)]), VIOLET, bevel=1, base=3)
-    a.part(a.rect(13, 20, 19, 76), BLACK, "flat", base=1, cast=False)
-    for k, y in enumerate(range(26, 74, 8)):
-        a.lamp(15, y, G_CYAN, (k + frame) % 3 != 0)
-    for s in (-1, 1):
-        a.part(a.poly([(16 + s * 4, 76), (16 + s * 14, 80), (16 + s * 12, 95), (16 + s * 8, 86), (16 + s * 2, 84)]),
-               STEEL, bevel=2, base=3)
-    a.glow(16, 84, 3, G_PINK, hot=1 if frame == 0 else 0.7)
+    for k in range(5):
+        y = 18 + k * 12
+        for s in (-1, 1):
+            a.part(a.poly([(16 + s * 4, y), (16 + s * 15, y - 5 + k), (16 + s * 14, y + 3 + k), (16 + s * 4, y + 8)]),
+                   VIOLET, bevel=1, base=3 if k < 3 else 2)
+            a.setlv([(int(16 + s * 13) - (1 if s > 0 else 0), y - 3 + k)], 5)
+    a.part(a.poly([(16, 0), (21, 14), (20, 80), (12, 80), (11, 14)]), STEEL, "cylx", axis=(16, 5))
+    for k, y in enumerate(range(22, 78, 8)):
+        a.seam(11, y, 20, y, 1)
+        if (k + frame) % 2 == 0:
+            a.setlv([(15, y + 3), (16, y + 3)], 5, G_CYAN)
+    for s in (-1, 0, 1):
+        a.part(a.poly([(16 + s * 6 - 3, 78), (16 + s * 6 + 3, 78), (16 + s * 9, 95 - abs(s) * 3), (16 + s * 7, 95 - abs(s) * 3)]),
+               STEEL, bevel=1, base=3)
+    a.part(a.disc(16, 82, 5), GOLD, bevel=1, base=3)
+    a.glow(16, 82, 3, G_PINK, hot=1 if frame == 0 else 0.7, socket=0)
     if phase:
-        damage(a, [(9, 44, 4)], 2550, frame, cracks=[(22, 30, 10), (10, 66, 8)])
+        damage(a, [(8, 44, 4)], 2550, frame, cracks=[(22, 30, 10), (10, 66, 8)])
     return a.cell()
 
 
@@ -267,79 +305,100 @@ def en_55(sheet):
 # below the spine's top.
 
 def gunship_235(phase, frame):
+    """The battleship's spine: a pointed bridge above the wing, the reactor amidships, the bow gun
+    below."""
     a = Art(32, 160, seed=235)
-    # bridge tower above the wing, reactor in it, bow gun below
-    a.part(a.poly([(9, 0), (23, 0), (29, 12), (30, 32), (30, 128), (25, 146), (16, 159), (7, 146), (2, 128),
-                   (2, 32), (3, 12)]), HULL, bevel=3, base=3, tex=0.4, grad=0.4)
-    a.part(a.poly([(11, 4), (21, 4), (25, 14), (7, 14)]), G_CYAN, "flat", base=2)
-    a.setlv(a.rect(11, 6, 21, 8), 4)
-    a.part(a.rect(5, 18, 27, 30), CRIMSON, bevel=2, base=3)
-    a.vent(8, 21, 24, 28, horizontal=False)
-    a.part(a.rect(4, 34, 28, 126), STEEL, bevel=2, base=3, tex=0.3)
-    for y in (46, 112):
-        a.seam(4, y, 28, y)
-    a.rivets(6, 36, 6, 124, 8)
-    a.rivets(25, 36, 25, 124, 8)
-    a.part(a.disc(16, 80, 13), HULL, bevel=3, base=3)
-    a.glow(16, 80, 9, G_BLUE if phase == 0 else G_PINK, hot=1 if frame == 0 else 0.8)
-    for y in (52, 60, 100, 108):
-        a.part(a.rect(8, y, 24, y + 4), NAVY, bevel=1, base=3)
-    a.part(a.poly([(8, 128), (24, 128), (22, 146), (10, 146)]), CRIMSON, bevel=2, base=3)
-    a.pipe(16, 136, 16, 158, 5, GUNMETAL, bands=1)
-    for x, y in ((4, 40), (27, 40)):
-        a.lamp(x, y, G_RED if x < 16 else G_CYAN, frame == 0)
+    a.part(a.poly([(12, 0), (20, 0), (28, 14), (30, 32), (31, 124), (28, 140), (20, 152), (16, 159), (12, 152),
+                   (4, 140), (1, 124), (2, 32), (4, 14)]), HULL, bevel=3, base=3, tex=0.3)
+    a.sheen(a.rect(2, 0, 30, 34), 3, 0.3)
+    a.part(a.poly([(13, 5), (19, 5), (24, 16), (8, 16)]), G_CYAN, "flat", base=2)
+    a.setlv(a.line_px(12, 8, 20, 8), 4)
+    a.setlv([(13, 6), (14, 6)], 5)
+    a.part(a.poly([(5, 19), (27, 19), (29, 30), (3, 30)]), CRIMSON, bevel=2, base=3)
+    a.vent(8, 22, 24, 28, horizontal=False)
+    # amidships: dark armour either side of the reactor channel
+    a.part(a.rect(3, 34, 29, 126), NAVY, bevel=2, base=3, tex=0.3)
+    a.part(a.rect(9, 36, 23, 124), STEEL, bevel=2, base=3)
+    for y in range(40, 62, 5):
+        a.part(a.rect(10, y, 22, y + 3), GUNMETAL, bevel=1, base=2, cast=False)
+    for y in range(98, 120, 5):
+        a.part(a.rect(10, y, 22, y + 3), GUNMETAL, bevel=1, base=2, cast=False)
+    a.part(a.disc(16, 80, 14), HULL, bevel=3, base=3)
+    a.part(a.disc(16, 80, 11), BLACK, "flat", base=0)
+    a.glow(16, 80, 10, G_BLUE if phase == 0 else G_PINK, hot=1 if frame == 0 else 0.8, socket=0)
+    for i in range(4):
+        ang = math.radians(90 * i + 45)
+        a.part(a.capsule(16 + 7 * math.cos(ang), 80 + 7 * math.sin(ang), 16 + 12 * math.cos(ang),
+                         80 + 12 * math.sin(ang), 2.5), HULL, "flat", base=4, cast=False)
+    for y in range(38, 124, 8):
+        a.setlv([(5, y), (26, y)], 5, G_CYAN if (y // 8 + frame) % 2 else G_BLUE)
+    # bow gun
+    a.part(a.poly([(7, 128), (25, 128), (22, 144), (10, 144)]), CRIMSON, bevel=2, base=3)
+    a.pipe(16, 134, 16, 158, 6, GUNMETAL, bands=2)
+    a.part(a.rect(14, 156, 19, 159), BLACK, "flat", base=0, cast=False)
     if phase:
-        damage(a, [(9, 40, 4), (22, 118, 4)], 2350, frame, cracks=[(22, 62, 10), (8, 100, 10)])
+        damage(a, [(8, 44, 5), (24, 116, 5)], 2350, frame, cracks=[(22, 60, 12), (8, 100, 12), (20, 24, 8)])
     return a.cell()
 
 
 def module_265(phase, frame):
-    """A wing module: engines on its upper edge, plating, the beam emitter at its lower end."""
+    """A wing module: two engines on its upper edge, white plating with a crimson stripe, and the
+    beam emitter at the point of its lower edge (the modules make a sawtooth)."""
     a = Art(48, 96, seed=265)
-    a.part(a.rect(0, 6, 48, 90), HULL, bevel=2, base=3, tex=0.5, grad=0.5)
-    a.part(a.rect(0, 8, 48, 14), NAVY, bevel=1, base=3)
+    body = a.poly([(0, 8), (48, 8), (48, 76), (30, 90), (18, 90), (0, 76)])
+    a.part(body, HULL, bevel=2, base=3, tex=0.4)
+    a.sheen(a.rect(0, 8, 48, 40), 4, 0.35)
     for x in (12, 36):
-        a.part(a.rect(x - 7, 0, x + 7, 10), STEEL, "cylx", axis=(x, 7))
+        a.part(a.rect(x - 7, 0, x + 7, 14), STEEL, "cylx", axis=(x, 7.5))
         a.part(a.rect(x - 5, 0, x + 5, 3), G_BLUE, "flat", base=4 if frame == 0 else 3, cast=False)
-    a.part(a.rect(0, 36, 48, 44), CRIMSON, bevel=1, base=3)
-    a.seam(0, 26, 48, 26)
-    a.seam(0, 56, 48, 56)
-    a.seam(24, 14, 24, 36)
-    a.seam(24, 44, 24, 76)
-    for y in (18, 50, 66):
+        a.seam(x - 7, 10, x + 7, 10, 1)
+    a.part(a.rect(0, 14, 48, 19), NAVY, bevel=1, base=3)
+    for x in range(3, 46, 6):
+        a.setlv([(x, 16), (x + 1, 16)], 4 if (x // 6 + frame) % 2 else 2, G_CYAN)
+    a.part(a.rect(0, 38, 48, 46), CRIMSON, bevel=1, base=3)
+    a.part(a.rect(0, 40, 48, 41), WHITE, "flat", base=4, rim=False, cast=False)
+    a.seam(0, 28, 48, 28)
+    a.seam(0, 58, 48, 58)
+    a.seam(24, 19, 24, 38)
+    a.seam(24, 46, 24, 70)
+    for y in (22, 52):
         a.rivets(4, y, 44, y, 8)
-    a.vent(6, 60, 20, 72, horizontal=True, pitch=2)
-    a.vent(28, 60, 42, 72, horizontal=True, pitch=2)
-    # emitter block hanging under the wing
-    a.part(a.poly([(12, 76), (36, 76), (32, 95), (16, 95)]), STEEL, bevel=2, base=3)
-    a.part(a.rect(19, 84, 29, 95), BLACK, "flat", base=1, cast=False)
-    a.glow(24, 90, 4, G_PINK if phase else G_VIOLET, hot=1 if frame == 0 else 0.75, socket=0)
-    for x in (14, 33):
+    a.vent(5, 62, 19, 72, horizontal=True, pitch=2)
+    a.vent(29, 62, 43, 72, horizontal=True, pitch=2)
+    # the emitter at the point
+    a.part(a.poly([(14, 76), (34, 76), (30, 95), (18, 95)]), STEEL, bevel=2, base=3)
+    a.part(a.rect(19, 82, 29, 95), BLACK, "flat", base=1, cast=False)
+    a.glow(24, 89, 4.5, G_PINK if phase else G_VIOLET, hot=1 if frame == 0 else 0.75, socket=0)
+    for x in (15, 32):
         a.lamp(x, 79, G_CYAN, frame == 0)
     if phase:
-        damage(a, [(10, 20, 4), (38, 48, 4)], 2650, frame, cracks=[(30, 30, 12), (14, 64, 10)])
+        damage(a, [(10, 24, 5), (38, 52, 5)], 2650, frame, cracks=[(30, 30, 12), (14, 64, 10)])
     return a.cell()
 
 
 def armour_266(phase, frame):
-    """The wing's end: a heavy block with fins above and below (one cell serves both ends)."""
+    """The wing's end: an armoured block with swept fins above and below (one cell serves both
+    ends, so it is symmetric)."""
     a = Art(48, 96, seed=266)
-    a.part(a.poly([(16, 0), (32, 0), (36, 8), (12, 8)]), CRIMSON, bevel=1, base=3)
-    a.part(a.poly([(12, 88), (36, 88), (32, 96), (16, 96)]), CRIMSON, bevel=1, base=3)
-    a.part(a.poly([(0, 6), (48, 6), (48, 90), (0, 90)]), HULL, bevel=3, base=3, tex=0.5, grad=0.5)
-    a.part(a.rect(4, 16, 44, 80), STEEL, bevel=2, base=3, tex=0.4)
-    a.part(a.rect(4, 40, 44, 56), NAVY, bevel=2, base=3)
-    for x in (10, 18, 26, 34):
-        a.part(a.rect(x, 43, x + 4, 53), G_BLUE, "flat", base=3 if (x // 8 + frame) % 2 else 2, cast=False)
-    for y in (24, 32, 64, 72):
+    for s, y0 in ((-1, 8), (1, 88)):
+        a.part(a.poly([(10, y0), (38, y0), (30, y0 + s * 8), (18, y0 + s * 8)]), CRIMSON, bevel=1, base=3)
+    a.part(a.poly([(0, 8), (48, 8), (48, 76), (30, 90), (18, 90), (0, 76)]), HULL, bevel=3, base=3, tex=0.4)
+    a.sheen(a.rect(0, 8, 48, 40), 4, 0.35)
+    a.part(a.rect(4, 18, 44, 70), STEEL, bevel=2, base=3, tex=0.3)
+    a.part(a.rect(4, 38, 44, 46), CRIMSON, bevel=1, base=3)
+    a.part(a.rect(8, 50, 40, 64), NAVY, bevel=2, base=3)
+    for x in (11, 19, 27, 35):
+        a.part(a.rect(x, 53, x + 3, 61), G_BLUE, "flat", base=3 if (x // 8 + frame) % 2 else 2, cast=False)
+    for y in (24, 30):
         a.seam(6, y, 42, y)
-    a.rivets(7, 19, 41, 19, 6)
-    a.rivets(7, 77, 41, 77, 6)
+    a.rivets(7, 21, 41, 21, 6)
+    a.rivets(7, 67, 41, 67, 6)
+    a.part(a.poly([(16, 76), (32, 76), (28, 88), (20, 88)]), GUNMETAL, bevel=1, base=3)
     for x in (3, 44):
-        a.lamp(x, 10, G_RED, frame == 0)
-        a.lamp(x, 84, G_RED, frame == 1)
+        a.lamp(x, 12, G_RED, frame == 0)
+        a.lamp(x, 72, G_RED, frame == 1)
     if phase:
-        damage(a, [(14, 28, 5), (34, 70, 4)], 2660, frame, cracks=[(30, 20, 10)])
+        damage(a, [(14, 28, 6), (34, 60, 5)], 2660, frame, cracks=[(30, 20, 10), (10, 56, 8)])
     return a.cell()
 
 
@@ -358,187 +417,213 @@ def en_58(sheet):
 # -- EN 48: the 64 x 64 bosses ------------------------------------------------------------------
 
 def serpent_head(jaws_open):
-    """Area 1: the serpent's head, an iron dragon skull with magma in its seams; its mandibles
-    part to show the furnace of its throat."""
+    """Area 1: the serpent's head, a steel dragon skull with magma in its seams, horns swept back;
+    its mandibles part to show the furnace of its throat."""
     a = Art(64, 64, seed=220)
-    # swept horns behind the skull
+    c = 32
     for s in (-1, 1):
-        a.part(a.poly([(32 + s * 10, 16), (32 + s * 26, 2), (32 + s * 30, 1), (32 + s * 24, 12),
-                       (32 + s * 17, 24)]), BONE, bevel=2, base=3)
-        a.part(a.poly([(32 + s * 16, 22), (32 + s * 30, 18), (32 + s * 31, 22), (32 + s * 20, 30)]), BONE,
-               bevel=1, base=3)
-    # mandibles, spread when the jaws open
+        a.part(a.poly([(c + s * 12, 14), (c + s * 24, 4), (c + s * 31, 0), (c + s * 30, 8), (c + s * 22, 20)]), BONE,
+               bevel=2, base=3)
+        a.part(a.poly([(c + s * 20, 22), (c + s * 31, 20), (c + s * 31, 26), (c + s * 22, 31)]), BONE, bevel=1,
+               base=3)
     sp = 6 if jaws_open else 0
     for s in (-1, 1):
-        a.part(a.poly([(32 + s * 6, 40), (32 + s * (16 + sp), 42), (32 + s * (18 + sp), 52),
-                       (32 + s * (10 + sp), 62), (32 + s * (9 + sp * 0.6), 54), (32 + s * 4, 50)]), IRON,
-               bevel=2, base=3)
-        for k in range(3):
-            tx = 32 + s * (6 + sp * 0.6 + k * 1.5)
+        a.part(a.poly([(c + s * 7, 38), (c + s * (20 + sp), 40), (c + s * (23 + sp), 50), (c + s * (13 + sp), 63),
+                       (c + s * (10 + sp * 0.6), 55), (c + s * 4, 50)]), STEEL, bevel=2, base=3)
+        a.seam(c + s * (9 + sp * 0.5), 42, c + s * (19 + sp), 46, 1)
+        for k in range(4):
+            tx = c + s * (5 + sp * 0.6 + k * 2)
             ty = 50 + k * 3
-            a.part(a.poly([(tx, ty), (tx - s * 3, ty + 1), (tx, ty + 3)]), BONE, "flat", base=4, cast=False)
+            a.part(a.poly([(tx, ty), (tx - s * 4, ty + 1), (tx, ty + 3)]), BONE, "flat", base=5, cast=False)
     if jaws_open:
-        a.part(a.ellipse(32, 52, 7, 9), G_MAGMA, "radial", lo=1, hi=5, rim=False)
-    # the skull
-    a.part(a.poly([(20, 8), (44, 8), (52, 18), (50, 34), (42, 46), (32, 50), (22, 46), (14, 34), (12, 18)]),
-           IRON, bevel=3, base=3, tex=0.6)
-    a.part(a.poly([(26, 10), (38, 10), (42, 22), (32, 30), (22, 22)]), IRON, bevel=2, base=4)
-    for x0, y0, x1, y1 in ((32, 30, 32, 48), (22, 24, 16, 34), (42, 24, 48, 34), (27, 11, 24, 20),
-                           (37, 11, 40, 20)):
+        a.part(a.ellipse(c, 52, 8, 10), G_MAGMA, "radial", lo=1, hi=5, rim=False)
+    skull = a.poly([(18, 6), (46, 6), (56, 18), (54, 32), (46, 44), (38, 50), (26, 50), (18, 44), (10, 32), (8, 18)])
+    a.part(skull, STEEL, bevel=3, base=3, tex=0.3)
+    a.sheen(skull, 4, 0.3)
+    a.part(a.poly([(25, 8), (39, 8), (44, 20), (32, 30), (20, 20)]), CRIMSON, bevel=2, base=3)
+    for x0, y0, x1, y1 in ((32, 30, 32, 49), (21, 24, 13, 34), (43, 24, 51, 34), (26, 9, 22, 20), (38, 9, 42, 20),
+                           (20, 38, 27, 46), (44, 38, 37, 46)):
         a.seam(x0, y0, x1, y1, depth=1, lip=0)
         a.paint(a.line_px(x0, y0, x1, y1), G_MAGMA, 3 if jaws_open else 2)
     for s in (-1, 1):
-        a.part(a.poly([(32 + s * 10, 30), (32 + s * 19, 27), (32 + s * 17, 34), (32 + s * 11, 35)]), BLACK,
-               "flat", base=0, cast=False)
-        a.part(a.poly([(32 + s * 11, 31), (32 + s * 17, 29), (32 + s * 16, 33), (32 + s * 12, 33)]), G_AMBER,
-               "flat", base=4, rim=False, cast=False)
-        a.rivet(32 + s * 8 - (1 if s > 0 else 0), 40)
-    # the molten gem on the brow: its heart
-    a.glow(32, 19, 5, G_MAGMA, hot=1)
+        a.part(a.poly([(c + s * 8, 31), (c + s * 20, 26), (c + s * 19, 34), (c + s * 10, 36)]), BLACK, "flat",
+               base=0, cast=False)
+        a.part(a.poly([(c + s * 10, 32), (c + s * 18, 28), (c + s * 17, 33), (c + s * 11, 34)]), G_AMBER, "flat",
+               base=5 if jaws_open else 4, rim=False, cast=False)
+        a.rivets(c + s * 6, 40, c + s * 14, 38, 4)
+    a.glow(32, 17, 5.5, G_MAGMA, hot=1)
     return a
 
 
 def tail_tip(frame):
-    """Area 1: the serpent's last segment, a spiked gun ring round a magma core."""
+    """Area 1: the serpent's last segment, a spiked steel gun ring round a magma core."""
     a = Art(64, 64, seed=260)
     c = 32
     for i in range(8):
         ang = math.radians(i * 45 + 22.5)
         ux, uy = math.cos(ang), math.sin(ang)
-        a.part(a.poly([(c + ux * 18 - uy * 5, c + uy * 18 + ux * 5), (c + ux * 31, c + uy * 31),
-                       (c + ux * 18 + uy * 5, c + uy * 18 - ux * 5)]), BONE, bevel=2, base=3)
-    a.part(a.disc(c, c, 23), IRON, bevel=3, base=3, tex=0.6)
-    a.part(a.ring(c, c, 13, 19), IRON, "pillow", bevel=3, base=3)
+        a.part(a.poly([(c + ux * 20 - uy * 5, c + uy * 20 + ux * 5), (c + ux * 31.5, c + uy * 31.5),
+                       (c + ux * 20 + uy * 5, c + uy * 20 - ux * 5)]), BONE, bevel=2, base=3)
+    a.part(a.disc(c, c, 25), STEEL, "dome", lo=1, hi=5)
+    a.part(a.ring(c, c, 12, 20), CRIMSON, "pillow", bevel=3, base=3)
     for i in range(12):
         ang = math.radians(i * 30)
         px, py = c + 16 * math.cos(ang), c + 16 * math.sin(ang)
-        a.part(a.disc(px, py, 2.5), BLACK, "flat", base=0, cast=False, rim=False)
+        a.part(a.disc(px, py, 2.6), BLACK, "flat", base=0, cast=False, rim=False)
         if frame == 1 or i % 2 == 0:
-            a.glow(px, py, 1.5, G_MAGMA, hot=1 if frame else 0.7, socket=0)
-    a.glow(c, c, 9, G_MAGMA, hot=1 if frame == 0 else 0.85)
+            a.glow(px, py, 1.6, G_MAGMA, hot=1 if frame else 0.7, socket=0)
+    for i in range(6):
+        ang = math.radians(i * 60 + 30)
+        a.rivet(int(c + 22.5 * math.cos(ang)), int(c + 22.5 * math.sin(ang)))
+    a.part(a.disc(c, c, 11), GUNMETAL, bevel=2, base=3)
+    a.glow(c, c, 8, G_MAGMA, hot=1 if frame == 0 else 0.85)
     return a
 
 
 def cross_226(angle, phase):
-    """Area 4: the rotating cross, a mining rig of four launch tubes round a hub; `angle` turns the
-    arms (degrees clockwise from pointing right)."""
+    """Area 4: the rotating cross, a mining rig of four heavy launch tubes round an armoured hub;
+    `angle` turns the arms (degrees clockwise from pointing right)."""
     a = Art(64, 64, seed=226)
     c = 32
-
-    def rot(pts):
-        t = math.radians(angle)
-        ct, st = math.cos(t), math.sin(t)
-        return [(c + x * ct - y * st, c + x * st + y * ct) for x, y in pts]
     for i in range(4):
-        q = i * 90
-        t = math.radians(angle + q)
-        a.part(a.poly(rot([(r * math.cos(math.radians(q)) - w * math.sin(math.radians(q)),
-                            r * math.sin(math.radians(q)) + w * math.cos(math.radians(q)))
-                           for r, w in ((10, -8), (29, -7), (31, -5), (31, 5), (29, 7), (10, 8))])),
-               RUST, bevel=2, base=3, tex=0.5)
+        t = math.radians(angle + i * 90)
         ux, uy = math.cos(t), math.sin(t)
         vx, vy = -uy, ux
-        for d in (15, 22):
-            a.seam(c + ux * d - vx * 6, c + uy * d - vy * 6, c + ux * d + vx * 6, c + uy * d + vy * 6, 1)
-        mx, my = c + ux * 28, c + uy * 28
-        a.part(a.disc(mx, my, 4.2), BLACK, "flat", base=0, cast=False)
-        a.part(a.disc(mx, my, 2.4), G_AMBER, "radial", lo=1, hi=4, rim=False, cast=False)
+
+        def at(r, w):
+            return (c + ux * r + vx * w, c + uy * r + vy * w)
+        a.part(a.poly([at(12, -10), at(26, -10), at(31, -8), at(31, 8), at(26, 10), at(12, 10)]), STEEL, bevel=2,
+               base=3, tex=0.3)
+        a.part(a.poly([at(16, -10.5), at(21, -10.5), at(21, 10.5), at(16, 10.5)]), CRIMSON, bevel=1, base=3)
+        a.seam(*at(24, -9), *at(24, 9), depth=1)
         for k in (-1, 1):
-            a.rivet(int(c + ux * 19 + vx * 5 * k), int(c + uy * 19 + vy * 5 * k))
-    a.part(a.disc(c, c, 14), GUNMETAL, bevel=3, base=3)
-    a.part(a.ring(c, c, 10, 13), BRASS, "pillow", bevel=2, base=3)
-    a.glow(c, c, 8, G_RED, hot=1)
+            a.rivet(*[int(v) for v in at(28, k * 6)])
+        mx, my = at(28.5, 0)
+        a.part(a.disc(mx, my, 5.2), GUNMETAL, bevel=1, base=2)
+        a.part(a.disc(mx, my, 3.4), BLACK, "flat", base=0, cast=False, rim=False)
+        a.glow(mx, my, 2.2, G_AMBER, hot=0.8, socket=0)
+    a.part(a.disc(c, c, 17), GUNMETAL, bevel=3, base=3)
+    a.part(a.ring(c, c, 11, 15), GOLD, "pillow", bevel=2, base=3)
+    for i in range(8):
+        ang = math.radians(angle + 45 * i + 22.5)
+        a.seam(c + 11 * math.cos(ang), c + 11 * math.sin(ang), c + 15 * math.cos(ang), c + 15 * math.sin(ang), 1)
+    a.part(a.disc(c, c, 10.5), BLACK, "flat", base=0)
+    a.glow(c, c, 9.5, G_RED if phase == 0 else G_MAGMA, hot=1, socket=0)
     if phase:
-        a.scorch(a.disc(c, c, 30), 2261, 0.7, scale=3.5)
-        a.crack(c + 20 * math.cos(math.radians(angle + 45)), c + 20 * math.sin(math.radians(angle + 45)), 10,
-                2262)
-        a.hole(a.disc(c + 18 * math.cos(math.radians(angle + 200)), c + 18 * math.sin(math.radians(angle + 200)),
-                      4), 2263)
-        a.glow(c, c, 8, G_MAGMA, hot=1)
+        t = math.radians(angle)
+        a.scorch(a.disc(c + 22 * math.cos(t + 0.8), c + 22 * math.sin(t + 0.8), 12), 2261, 0.8, scale=3)
+        a.crack(c + 22 * math.cos(t + 1.6), c + 22 * math.sin(t + 1.6), 10, 2262)
+        a.hole(a.disc(c + 22 * math.cos(t + 3.5), c + 22 * math.sin(t + 3.5), 5), 2263)
+        a.crack(c + 14 * math.cos(t + 4.5), c + 14 * math.sin(t + 4.5), 8, 2264)
     return a
 
 
 def arena_205(phase, frame):
-    """Area 7: the arena's champion, a crimson juggernaut behind four gold-rimmed shields."""
+    """Area 7: the arena's champion, a crimson war machine seen from above: a horned helm, broad
+    spiked pauldrons over its arm cannons, and its eye set in its chest."""
     a = Art(64, 64, seed=205)
     c = 32
-    # horned crest
     for s in (-1, 1):
-        a.part(a.poly([(c + s * 4, 10), (c + s * 14, 1), (c + s * 12, 8), (c + s * 9, 14)]), GOLD, bevel=1,
+        a.pipe(c + s * 22, 30, c + s * 22, 62, 8, GUNMETAL, bands=2)
+        a.part(a.rect(c + s * 22 - 2, 59, c + s * 22 + 3, 63), BLACK, "flat", base=0, cast=False)
+    torso = a.poly([(c - 15, 10), (c + 15, 10), (c + 19, 28), (c + 14, 50), (c + 6, 58), (c - 6, 58), (c - 14, 50),
+                    (c - 19, 28)])
+    a.part(torso, OBSIDIAN, bevel=3, base=3, tex=0.3)
+    a.sheen(torso, 3, 0.3)
+    for y in (42, 47, 52):
+        k = (y - 42) * 0.5
+        a.part(a.poly([(c - 12 + k, y), (c + 12 - k, y), (c + 11 - k, y + 3), (c - 11 + k, y + 3)]), CRIMSON, bevel=1,
                base=3)
-    # twin cannons under the body
     for s in (-1, 1):
-        a.pipe(c + s * 9, 40, c + s * 9, 61, 6, GUNMETAL, bands=2)
-    a.part(a.disc(c, c, 22), OBSIDIAN, bevel=3, base=3)
-    # four shoulder shields on the diagonals
-    lost = phase == 1
-    for k, ang in enumerate((-135, -45, 45, 135)):
-        if lost and k == 3:
+        if phase and s > 0:
             continue
-        t = math.radians(ang)
-        ux, uy = math.cos(t), math.sin(t)
-        vx, vy = -uy, ux
-        pts = [(c + ux * 14 + vx * s1 * 11 + ux * d, c + uy * 14 + vy * s1 * 11 + uy * d)
-               for s1, d in ((-1, 0), (-1.1, 12), (-0.6, 17), (0.6, 17), (1.1, 12), (1, 0))]
-        a.part(a.poly(pts), CRIMSON, bevel=3, base=3, tex=0.4)
-        a.part(a.poly([(c + ux * 25 + vx * s1 * 9, c + uy * 25 + vy * s1 * 9) for s1 in (-1, 1)] +
-                      [(c + ux * 30 + vx * 5, c + uy * 30 + vy * 5), (c + ux * 30 - vx * 5, c + uy * 30 - vy * 5)]),
-               GOLD, bevel=1, base=3)
-        a.rivet(int(c + ux * 20), int(c + uy * 20))
-    a.part(a.disc(c, c, 13), GOLD, bevel=2, base=3)
-    a.part(a.disc(c, c, 10), BLACK, "flat", base=0, cast=False)
-    hot = 1 if frame == 0 else 0.8
-    a.glow(c, c, 8 + (1 if phase else 0), G_RED if phase == 0 else G_MAGMA, hot=hot, socket=0)
-    a.part(a.ellipse(c, c, 2, 5), BLACK, "flat", base=0, rim=False, cast=False)
+        sh = a.poly([(c + s * 13, 12), (c + s * 30, 14), (c + s * 32, 24), (c + s * 30, 36), (c + s * 17, 34),
+                     (c + s * 13, 26)])
+        a.part(sh, CRIMSON, bevel=3, base=3)
+        a.sheen(sh, 3, 0.25)
+        a.seam(c + s * 15, 24, c + s * 31, 26, 1)
+        a.part(a.poly([(c + s * 17, 31), (c + s * 30, 33), (c + s * 30, 36), (c + s * 17, 34)]), GOLD, bevel=1,
+               base=3)
+        for k in range(3):
+            bx, by = c + s * (17 + k * 5), 14 + k * 0.7
+            a.part(a.poly([(bx - 2.5, by + 1), (bx + s * 1.5, by - 10 + k), (bx + 2.5, by + 1)]), BONE, bevel=1,
+                   base=4)
+        a.rivets(c + s * 16, 20, c + s * 27, 22, 5)
     if phase:
-        a.hole(a.ellipse(c + 18, c + 18, 6, 5), 2051)
-        a.scorch(a.disc(c + 14, c + 14, 14), 2052, 0.8, scale=3)
-        a.crack(c - 18, c - 10, 12, 2053)
-        a.crack(c + 12, c - 20, 9, 2054)
-        a.sparks(a.disc(c + 18, c + 18, 7), 2055 + frame, 4)
+        stump = a.poly([(c + 13, 12), (c + 24, 14), (c + 26, 24), (c + 20, 32), (c + 13, 26)])
+        a.part(stump, GUNMETAL, bevel=1, base=2)
+        a.hole(stump, 2051, inner=OBSIDIAN)
+        a.sparks(a.disc(c + 19, 22, 8), 2055 + frame, 5)
+    a.part(a.poly([(c - 9, 1), (c + 9, 1), (c + 11, 11), (c + 6, 17), (c - 6, 17), (c - 11, 11)]), OBSIDIAN,
+           bevel=2, base=3)
+    for s in (-1, 1):
+        a.part(a.poly([(c + s * 6, 3), (c + s * 16, 0), (c + s * 11, 8)]), GOLD, bevel=1, base=4)
+    a.part(a.rect(c - 6, 8, c + 7, 11), G_RED, "flat", base=4 if frame == 0 else 3, cast=False)
+    a.part(a.disc(c, 30, 11), GOLD, bevel=2, base=3)
+    a.part(a.disc(c, 30, 8.5), BLACK, "flat", base=0, cast=False)
+    a.glow(c, 30, 8 + (0.5 if phase else 0), G_RED if phase == 0 else G_MAGMA, hot=1 if frame == 0 else 0.8,
+           socket=0)
+    a.part(a.ellipse(c, 30, 1.6, 5.5), BLACK, "flat", base=0, rim=False, cast=False)
+    if phase:
+        a.crack(c - 14, 44, 10, 2053)
+        a.crack(c + 8, 50, 8, 2054)
     return a
 
 
 def last_boss_241(phase, frame, attack=False):
-    """Area 10: the last boss, an obsidian manta with crimson veins round a blazing heart; when it
-    attacks it spreads its claws and its heart flares."""
+    """Area 10: the last boss, an obsidian demon craft: clawed wings swept forward, a crown of
+    spines, crimson veins and a blazing heart; attacking, it spreads its claws, parts its prow
+    blades and its heart flares."""
     a = Art(64, 64, seed=241)
     c = 32
-    sp = 4 if attack else 0
+    sp = 3 if attack else 0
     for s in (-1, 1):
-        # wings: swept blades ending in claws
-        a.part(a.poly([(c + s * 8, 16), (c + s * (28 + sp), 8 - sp), (c + s * (31 + sp), 14),
-                       (c + s * (26 + sp), 30), (c + s * (30 + sp), 44 + sp), (c + s * (20 + sp * 0.5), 40),
-                       (c + s * 10, 44)]), OBSIDIAN, bevel=3, base=3, tex=0.5)
-        for k in range(3):
-            y0 = 16 + k * 8
-            a.seam(c + s * 11, y0 + 4, c + s * (24 + sp), y0, 1, lip=0)
-            a.paint(a.line_px(c + s * 12, y0 + 4, c + s * (22 + sp), y0 + 1), CRIMSON if frame else G_RED,
-                    3 if frame == 0 else 4)
-        a.part(a.poly([(c + s * (26 + sp), 40 + sp), (c + s * (32 + sp * 0.6), 50 + sp), (c + s * (24 + sp), 46)]),
-               BONE, bevel=1, base=3)
-    # body and head
-    a.part(a.poly([(c - 9, 6), (c + 9, 6), (c + 13, 22), (c + 10, 44), (c + 4, 58), (c - 4, 58), (c - 10, 44),
-                   (c - 13, 22)]), OBSIDIAN, bevel=3, base=3, grad=0.4)
-    a.part(a.poly([(c - 6, 44), (c + 6, 44), (c + 3, 58), (c - 3, 58)]), CRIMSON, bevel=1, base=3)
+        wing = a.poly([(c + s * 9, 14), (c + s * (26 + sp), 4), (c + s * (31 + sp * 0.3), 10), (c + s * (27 + sp), 24),
+                       (c + s * (31 + sp * 0.3), 38), (c + s * (27 + sp), 52 + sp), (c + s * (18 + sp), 42),
+                       (c + s * 11, 46)])
+        a.part(wing, OBSIDIAN, bevel=3, base=3, tex=0.3)
+        a.sheen(wing, 3, 0.3, d=1)
+        for k in range(4):
+            y0 = 14 + k * 8
+            a.paint(a.line_px(c + s * 11, y0 + 5, c + s * (24 + sp), y0 + 1), G_RED,
+                    3 + (1 if (k + frame) % 2 == 0 or attack else 0))
+        # claws at the wing tips
+        for (x, y, dx, dy) in ((27, 52, 3, 9), (31, 38, 3, 4), (31, 10, 1, -9)):
+            bx = c + s * (x + sp * (0.3 if x == 31 else 1))
+            by = y + (sp if y == 52 else 0)
+            a.part(a.poly([(bx - s * 3, by - 2), (bx + s * dx, by + dy), (bx - s * 1, by + 3)]), BONE, bevel=1,
+                   base=4, cast=False)
+    # prow blades: they part when it attacks
     for s in (-1, 1):
-        a.part(a.poly([(c + s * 3, 47), (c + s * 7, 46), (c + s * 4, 52)]), G_RED, "flat", base=4, rim=False,
-               cast=False)
-    a.part(a.ellipse(c, 10, 5, 4), GOLD, bevel=1, base=3)
-    a.part(a.disc(c, 27, 11), GOLD, bevel=2, base=3)
-    a.part(a.disc(c, 27, 9), BLACK, "flat", base=0, cast=False)
+        a.part(a.poly([(c + s * 1, 44), (c + s * 8, 44), (c + s * (6 + sp), 60), (c + s * (2 + sp), 63)]), CRIMSON,
+               bevel=1, base=3)
+    if attack:
+        a.part(a.ellipse(c, 54, 3.5, 8), G_MAGMA if phase else G_RED, "radial", lo=2, hi=5, rim=False)
+    body = a.poly([(c - 8, 4), (c + 8, 4), (c + 13, 20), (c + 10, 44), (c + 5, 50), (c - 5, 50), (c - 10, 44),
+                   (c - 13, 20)])
+    a.part(body, OBSIDIAN, bevel=3, base=3)
+    a.sheen(body, 2, 0.35)
+    for k in range(5):
+        x = c - 8 + k * 4
+        a.part(a.poly([(x - 1.5, 6), (x + 1.5, 6), (x, 0 - (1 if k == 2 else 0))]), BONE, bevel=1, base=4, cast=False)
+    a.part(a.disc(c, 26, 11), GOLD, bevel=2, base=3)
+    a.part(a.disc(c, 26, 9), BLACK, "flat", base=0, cast=False)
     heart = G_RED if phase == 0 else G_MAGMA
-    a.glow(c, 27, 8 if attack else 7, heart, hot=1 if (frame == 0 or attack) else 0.8, socket=0)
+    a.glow(c, 26, 8.5 if attack else 7.5, heart, hot=1 if (frame == 0 or attack) else 0.8, socket=0)
     if attack:
         for i in range(8):
             t = math.radians(i * 45)
-            a.paint(a.line_px(c + 10 * math.cos(t), 27 + 10 * math.sin(t), c + 12 * math.cos(t),
-                              27 + 12 * math.sin(t)), heart, 4)
+            a.paint(a.line_px(c + 10 * math.cos(t), 26 + 10 * math.sin(t), c + 11.5 * math.cos(t),
+                              26 + 11.5 * math.sin(t)), heart, 5)
+    for s in (-1, 1):
+        a.part(a.poly([(c + s * 4, 40), (c + s * 9, 38), (c + s * 6, 44)]), G_RED, "flat", base=4, rim=False,
+               cast=False)
     if phase:
-        a.scorch(a.disc(c - 18, 24, 12) | a.disc(c + 12, 44, 9), 2411, 0.8, scale=3)
-        a.crack(c - 20, 18, 12, 2412, glow=G_MAGMA)
-        a.crack(c + 16, 36, 10, 2413, glow=G_MAGMA)
-        a.sparks(a.disc(c - 18, 24, 8), 2414 + frame, 3)
+        a.scorch(a.disc(c - 18, 22, 11) | a.disc(c + 14, 42, 8), 2411, 0.8, scale=3)
+        a.crack(c - 20, 16, 12, 2412, glow=G_MAGMA)
+        a.crack(c + 18, 34, 10, 2413, glow=G_MAGMA)
+        a.crack(c - 4, 40, 6, 2415, glow=G_MAGMA)
+        a.sparks(a.disc(c - 18, 22, 8), 2414 + frame, 3)
     return a
 
 

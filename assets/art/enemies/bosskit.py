@@ -9,7 +9,6 @@ rivets, vents, lamps, hazard stripes and battle damage work on the levels alread
 they keep the material of what they mark. `cell()` turns a region into a sprite cell with the
 dark silhouette outline of the house style.
 """
-import colorsys
 import math
 import random
 
@@ -25,23 +24,7 @@ LIGHT3 = tuple(c / _n for c in LIGHT3)
 
 # ----------------------------------------------------------------------------------------------
 # Ramps: six colours, 0 the part's line colour .. 5 the highlight. Shadows lean towards blue-violet
-# and highlights towards warm yellow, as hand-picked pixel-art ramps do.
-
-def ramp(hue, sat, val=1.0, shift=10.0, desat_hi=0.45):
-    """A six-step ramp around `hue` (degrees). `val` scales the brightness of every step."""
-    vals = [0.07, 0.17, 0.30, 0.46, 0.66, 0.90]
-    sats = [0.55, 0.75, 0.80, 0.78, 0.62, 1.0 - desat_hi]
-    out = []
-    for i in range(6):
-        k = i - 3
-        target = 250.0 if k < 0 else 60.0
-        d = ((target - hue + 540.0) % 360.0) - 180.0
-        h = hue + max(-abs(d), min(abs(d), abs(k) * shift)) * (1 if d > 0 else -1)
-        r, g, b = colorsys.hsv_to_rgb((h % 360.0) / 360.0, max(0.0, min(1.0, sat * sats[i])),
-                                      max(0.0, min(1.0, vals[i] * val)))
-        out.append((int(r * 255 + 0.5), int(g * 255 + 0.5), int(b * 255 + 0.5)))
-    return tuple(out)
-
+# and highlights towards warm yellow.
 
 def fixed(*hexes):
     """A ramp given colour by colour (six, dark to light)."""
@@ -63,10 +46,8 @@ CRIMSON = fixed("#1a0307", "#460a14", "#781420", "#ac262b", "#dc5440", "#ff9a74"
 GOLD = fixed("#1c0f00", "#4a2d05", "#84580d", "#c38f1b", "#f0c548", "#fff0ae")
 BRASS = fixed("#160d02", "#3c2808", "#6a4a12", "#9c7226", "#cca452", "#f4dc9a")
 BONE = fixed("#1c1610", "#483a2a", "#786446", "#a48e68", "#d0bf97", "#fbf2d8")
-FLESH = fixed("#190510", "#400d2e", "#6a184c", "#9c2c6a", "#cc5892", "#f6a0c6")
-SINEW = fixed("#0f0717", "#26123a", "#432259", "#663683", "#955eaf", "#cc9cdc")
+MUSCLE = fixed("#16040a", "#3e0a18", "#6e1426", "#a0283a", "#d05a5e", "#f8a49a")
 OBSIDIAN = fixed("#07050a", "#141018", "#231d2c", "#362d44", "#514664", "#80749a")
-ROCK = fixed("#120d0a", "#2e241c", "#4b3c2e", "#6d5a44", "#958064", "#c4b092")
 HAZARD = fixed("#1e1600", "#584300", "#9c7800", "#dcac00", "#ffd62a", "#fff29a")
 BLACK = fixed("#060508", "#0e0c12", "#17141d", "#221e2a", "#2f2a3a", "#443e52")
 WHITE = fixed("#141822", "#3a4456", "#6c788c", "#a2adbe", "#d6dde8", "#ffffff")
@@ -114,6 +95,9 @@ def _chamfer(mask, limit):
     return {(x, y): min(limit, d[y - y0][x - x0] / 3.0) for (x, y) in mask}
 
 
+BEVEL_GAIN = 2.6      # levels per unit of slope towards the light on a bevel
+
+
 def _step(f, gain):
     v = f * gain
     return int(math.floor(v + 0.5)) if v >= 0 else -int(math.floor(-v + 0.5))
@@ -159,7 +143,7 @@ class Art:
         return {(x, y) for y in range(self.h) for x in range(self.w) if self.rp[y][x] is not None}
 
     # -- shaded parts --------------------------------------------------------------------------
-    def part(self, mask, rp, shade="plate", base=3, bevel=2.0, gain=2.6, lo=1, hi=5, rim=True,
+    def part(self, mask, rp, shade="plate", base=3, bevel=2.0, lo=1, hi=5, rim=True,
              cast=True, tex=0.0, texscale=4.0, grad=0.0, sphere=None, axis=None, spec=True):
         """Paints one part and returns its pixels.
 
@@ -171,7 +155,7 @@ class Art:
         mask = {p for p in mask if self.inside(*p)}
         if not mask:
             return mask
-        lv = self._shade(mask, shade, base, bevel, gain, lo, hi, sphere, axis, spec)
+        lv = self._shade(mask, shade, base, bevel, lo, hi, sphere, axis, spec)
         if grad:
             ys = [p[1] for p in mask]
             y0, y1 = min(ys), max(ys) + 1
@@ -207,7 +191,7 @@ class Art:
                         break
         return mask
 
-    def _shade(self, mask, shade, base, bevel, gain, lo, hi, sphere, axis, spec):
+    def _shade(self, mask, shade, base, bevel, lo, hi, sphere, axis, spec):
         lx, ly, lz = LIGHT3
         if shade == "flat":
             return {p: base for p in mask}
@@ -227,7 +211,7 @@ class Art:
                 gx = (hgt((x + 1, y)) - hgt((x - 1, y))) / 2
                 gy = (hgt((x, y + 1)) - hgt((x, y - 1))) / 2
                 f = (gx * -lx + gy * -ly) / 0.85
-                out[(x, y)] = base + _step(f, gain)
+                out[(x, y)] = base + _step(f, BEVEL_GAIN)
             return out
         if shade == "dome":
             if sphere:
@@ -279,30 +263,36 @@ class Art:
         raise ValueError(shade)
 
     def _texture(self, mask, lv, amount, scale):
-        """Wear in clumps: patches a level darker (and a few lighter), never lone pixels."""
+        """Wear in clumps: small patches a level darker, a few lighter scuffs, never lone pixels."""
         n = self.noise
         k = self.rnd.random() * 50
         delta = {}
         for (x, y) in mask:
             v = n.fbm(x / scale + k, y / scale + k * 0.7, 2)
-            if v < 0.5 - 0.28 * amount - 0.04:
+            if v < 0.37 - 0.12 * (1 - amount):
                 delta[(x, y)] = -1
-            elif v > 0.5 + 0.32 * amount + 0.1:
+            elif v > 0.73 + 0.1 * (1 - amount):
                 delta[(x, y)] = 1
         for p, dv in list(delta.items()):
             x, y = p
             same = sum(1 for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)) if delta.get(q) == dv)
-            if same >= 2:
+            if same >= 2 and lv[p] > 1:
                 lv[p] += dv
+
+    def sheen(self, mask, width=4, at=0.3, d=1):
+        """A diagonal band of reflected light across a plate (the polish of flat metal)."""
+        mask = [p for p in mask if self._on(*p) and self.lv[p[1]][p[0]] > 0]
+        if not mask:
+            return
+        s = [p[0] + p[1] for p in mask]
+        k = min(s) + (max(s) - min(s)) * at
+        for (x, y) in mask:
+            if abs(x + y - k) < width / 2 and 0 < self.lv[y][x] < 5:
+                self.lv[y][x] += d
 
     # -- marks on what is painted ----------------------------------------------------------------
     def _on(self, x, y):
         return self.inside(x, y) and self.rp[y][x] is not None
-
-    def add(self, pixels, d, lo=1, hi=5):
-        for (x, y) in pixels:
-            if self._on(x, y):
-                self.lv[y][x] = max(lo, min(hi, self.lv[y][x] + d))
 
     def setlv(self, pixels, v, rp=None):
         for (x, y) in pixels:
@@ -336,12 +326,6 @@ class Art:
                 if q not in s and self._on(*q) and self.lv[q[1]][q[0]] > 0:
                     self.lv[q[1]][q[0]] = min(5, self.lv[q[1]][q[0]] + lip)
 
-    def seam_box(self, x0, y0, x1, y1, depth=2):
-        self.seam(x0, y0, x1, y0, depth)
-        self.seam(x0, y1, x1, y1, depth)
-        self.seam(x0, y0, x0, y1, depth)
-        self.seam(x1, y0, x1, y1, depth)
-
     def rivet(self, x, y):
         if self._on(x, y) and self._on(x + 1, y + 1):
             self.lv[y][x] = 5
@@ -354,11 +338,9 @@ class Art:
             t = i / n
             self.rivet(int(round(x0 + (x1 - x0) * t)), int(round(y0 + (y1 - y0) * t)))
 
-    def vent(self, x0, y0, x1, y1, horizontal=True, pitch=2, rp=None):
+    def vent(self, x0, y0, x1, y1, horizontal=True, pitch=2):
         """A grille: a dark frame with alternating deep and lit slats."""
         box = self.rect(x0, y0, x1, y1)
-        if rp is not None:
-            self.paint(box, rp, 2)
         for (x, y) in box:
             if not self._on(x, y):
                 continue
@@ -372,24 +354,20 @@ class Art:
                 k = (y - y0) if horizontal else (x - x0)
                 self.lv[y][x] = 1 if k % pitch == 1 else 3
 
-    def hazard(self, pixels, width=3, rp_a=HAZARD, rp_b=BLACK, va=4, vb=2):
+    def hazard(self, pixels, width=3):
+        """Yellow and black warning stripes, diagonal."""
         for (x, y) in pixels:
             if self._on(x, y):
                 if ((x + y) // width) % 2 == 0:
-                    self.rp[y][x], self.lv[y][x] = rp_a, va
+                    self.rp[y][x], self.lv[y][x] = HAZARD, 4
                 else:
-                    self.rp[y][x], self.lv[y][x] = rp_b, vb
+                    self.rp[y][x], self.lv[y][x] = BLACK, 2
 
-    def lamp(self, x, y, rp, on=True, size=1):
-        """A small signal lamp: a lit lens with a dark bezel, or a dull one when off."""
-        if size <= 1:
-            self.setlv([(x, y)], 5 if on else 2, rp)
-            self.setlv([(x + 1, y), (x, y + 1)], 3 if on else 1, rp)
-            self.setlv([(x + 1, y + 1)], 2 if on else 1, rp)
-        else:
-            self.part(self.disc(x, y, size + 1), rp, "flat", base=0, cast=False, rim=False)
-            self.part(self.disc(x, y, size), rp, "radial", lo=2 if on else 1, hi=5 if on else 2,
-                      rim=False, cast=False)
+    def lamp(self, x, y, rp, on=True):
+        """A small signal lamp: a lit lens, or a dull one when off."""
+        self.setlv([(x, y)], 5 if on else 2, rp)
+        self.setlv([(x + 1, y), (x, y + 1)], 3 if on else 1, rp)
+        self.setlv([(x + 1, y + 1)], 2 if on else 1, rp)
 
     def glow(self, cx, cy, r, rp, hot=1.0, socket=1):
         """A glowing core in a dark socket `socket` px wide."""
@@ -401,13 +379,6 @@ class Art:
         # the hot spot sits up-left of the middle, like a lens catching the light
         self.setlv(self.disc(cx - r * 0.3, cy - r * 0.3, max(0.8, r * 0.22)), top)
         return m
-
-    def lens(self, cx, cy, r, rp, frame=0):
-        """A glass lens: dark rim, ramp body lit from the upper left, bright glint."""
-        self.part(self.disc(cx, cy, r), rp, "dome", lo=1, hi=4, rim=True)
-        self.setlv(self.disc(cx - r * 0.35, cy - r * 0.4, max(0.7, r * 0.18)), 5)
-        if frame:
-            self.setlv(self.disc(cx + r * 0.3, cy + r * 0.35, max(0.6, r * 0.12)), 4)
 
     def pipe(self, x0, y0, x1, y1, width, rp, bands=0, base=3):
         """A round pipe or barrel between two points, with optional collar bands."""
@@ -432,21 +403,28 @@ class Art:
 
     # -- battle damage ---------------------------------------------------------------------------
     def scorch(self, region, seed, amount=0.5, scale=5.0):
-        """Soot in clumps: patches one or two levels darker."""
+        """Soot in clumps: patches one or two levels darker, densest in the middle of `region`."""
         n = pixelkit.Noise(seed)
-        for (x, y) in region:
-            if not self._on(x, y) or self.lv[y][x] == 0:
+        pts = [p for p in region if self._on(*p)]
+        if not pts:
+            return
+        cx = sum(p[0] for p in pts) / len(pts)
+        cy = sum(p[1] for p in pts) / len(pts)
+        rad = max(1.0, max(math.hypot(x - cx, y - cy) for x, y in pts))
+        for (x, y) in pts:
+            if self.lv[y][x] == 0:
                 continue
-            v = n.fbm(x / scale, y / scale, 3)
-            if v < 0.30 + 0.25 * amount:
-                self.lv[y][x] = max(1, self.lv[y][x] - (2 if v < 0.18 + 0.2 * amount else 1))
+            fall = 1.0 - math.hypot(x - cx, y - cy) / rad
+            v = n.fbm(x / scale, y / scale, 3) - 0.45 * fall * amount
+            if v < 0.42:
+                self.lv[y][x] = max(1, self.lv[y][x] - (2 if v < 0.28 else 1))
 
     def crack(self, x, y, length, seed, glow=G_MAGMA, angle=None, branch=True):
-        """A jagged crack: a dark split with a glowing fissure inside where it is wide."""
+        """A jagged crack: a dark split with a glowing fissure along its widest part."""
         rnd = random.Random(seed)
         a = rnd.uniform(0, 2 * math.pi) if angle is None else angle
         pts = [(x, y)]
-        for _ in range(int(length / 3)):
+        for _ in range(max(2, int(length / 3))):
             a += rnd.uniform(-0.7, 0.7)
             x += 3 * math.cos(a)
             y += 3 * math.sin(a)
@@ -459,36 +437,46 @@ class Art:
             if not self._on(px, py):
                 continue
             self.lv[py][px] = 0
-            if glow is not None and abs(i - mid) < len(line) * 0.3:
+            q = (px + 1, py + 1)
+            if glow is not None and abs(i - mid) < len(line) * 0.35:
                 self.rp[py][px] = glow
-                self.lv[py][px] = 4 if abs(i - mid) < len(line) * 0.12 else 3
-                q = (px + 1, py + 1)
-                if self._on(*q):
-                    self.lv[q[1]][q[0]] = 0
-        if branch and len(pts) > 4:
+                self.lv[py][px] = 4 if abs(i - mid) < len(line) * 0.15 else 3
+                if self._on(*q) and q not in line:
+                    self.rp[q[1]][q[0]], self.lv[q[1]][q[0]] = glow, 1
+            elif self._on(*q) and q not in line:
+                self.lv[q[1]][q[0]] = min(5, self.lv[q[1]][q[0]] + 1)
+        if branch and len(pts) > 3:
             bx, by = pts[len(pts) // 2]
-            self.crack(bx, by, length * 0.45, seed + 7, glow=None, branch=False)
+            self.crack(bx, by, length * 0.5, seed + 7, glow=None, branch=False)
 
     def hole(self, mask, seed, glow=G_MAGMA, inner=GUNMETAL):
-        """Armour blown away: a ragged dark hole with torn, lit edges and glowing wreckage."""
+        """Armour blown away: a ragged hole, a bent lit lip round it, torn pipes and glowing
+        wreckage in the dark inside."""
         n = pixelkit.Noise(seed)
-        rag = set()
-        for (x, y) in mask:
-            if self._on(x, y) and n.at(x / 2.5, y / 2.5) > 0.2:
-                rag.add((x, y))
+        rag = {(x, y) for (x, y) in mask if self._on(x, y) and n.at(x / 2.2, y / 2.2) > 0.18}
         edge = {(x, y) for (x, y) in rag
                 if any((x + dx, y + dy) not in rag for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))}
         for (x, y) in rag:
-            self.rp[y][x] = inner
-            self.lv[y][x] = 1
+            self.rp[y][x], self.lv[y][x] = BLACK, 1
         for (x, y) in rag:
-            v = n.at(x / 1.7 + 9, y / 1.7 + 3)
-            if v > 0.72:
-                self.rp[y][x], self.lv[y][x] = glow, 3 + (v > 0.85)
-            elif v < 0.25:
-                self.lv[y][x] = 0
+            v = n.at(x / 1.6 + 9, y / 1.6 + 3)
+            if v > 0.66:
+                self.rp[y][x], self.lv[y][x] = glow, 3 + (v > 0.8) + (v > 0.9)
+            elif v < 0.3:
+                self.rp[y][x], self.lv[y][x] = inner, 2
+        # the torn lip: lit where it faces the light, a glowing inner rim below
         for (x, y) in edge:
-            self.rp[y][x], self.lv[y][x] = inner, 3
+            self.rp[y][x] = inner
+            self.lv[y][x] = 4 if (x - 1, y - 1) not in rag else 2
+        for (x, y) in rag - edge:
+            if any((x + dx, y + dy) in edge for dx, dy in ((0, -1), (-1, 0))) and n.at(x, y) > 0.4:
+                self.rp[y][x], self.lv[y][x] = glow, 2
+        # soot just outside
+        for (x, y) in edge:
+            for dx, dy in ((1, 1), (2, 1), (1, 2), (-1, 1), (1, -1)):
+                q = (x + dx, y + dy)
+                if self._on(*q) and q not in rag and self.lv[q[1]][q[0]] > 1:
+                    self.lv[q[1]][q[0]] -= 1
         return rag
 
     def sparks(self, region, seed, count, rp=G_AMBER):
@@ -500,37 +488,25 @@ class Art:
             x, y = rnd.choice(pts)
             self.setlv([(x, y)], 5, rp)
             for q in ((x + 1, y), (x - 1, y), (x, y - 1), (x, y + 1)):
-                if self._on(*q) and rnd.random() < 0.6:
+                if self._on(*q) and rnd.random() < 0.75:
                     self.setlv([q], 3, rp)
-
-    # -- helpers for symmetric pictures -----------------------------------------------------------
-    def mirror_x(self, axis2):
-        """Mirrors the left half onto the right about x = axis2 / 2 (axis2 = left + right edge)."""
-        for y in range(self.h):
-            for x in range(self.w):
-                mx = axis2 - 1 - x
-                if mx > x and 0 <= mx < self.w:
-                    self.rp[y][mx] = self.rp[y][x]
-                    self.lv[y][mx] = self.lv[y][x]
-                    self.pid[y][mx] = self.pid[y][x]
 
     # -- output ----------------------------------------------------------------------------------
     def colour(self, x, y):
         rp = self.rp[y][x]
         return None if rp is None else rp[self.lv[y][x]]
 
-    def cell(self, x0=0, y0=0, w=None, h=None, keep=None, open_edges="", outline=OUTLINE):
+    def cell(self, x0=0, y0=0, w=None, h=None, open_edges=""):
         """The region (x0, y0, w, h) as a sprite cell: the silhouette's border pixels become the
         outline colour (a border on an `open_edges` side - any of "lrtb" - where the picture runs on
-        into a neighbouring part is left as it is). `keep` limits the cell to a set of pixels of this
-        picture (a part's silhouette)."""
+        into a neighbouring part is left as it is)."""
         w = self.w - x0 if w is None else w
         h = self.h - y0 if h is None else h
         c = Canvas(w, h)
         for y in range(h):
             for x in range(w):
                 sx, sy = x0 + x, y0 + y
-                if not self.inside(sx, sy) or (keep is not None and (sx, sy) not in keep):
+                if not self.inside(sx, sy):
                     continue
                 c.px[y][x] = self.colour(sx, sy)
         border = []
@@ -549,7 +525,7 @@ class Art:
                         border.append((x, y))
                         break
         for x, y in border:
-            c.px[y][x] = outline
+            c.px[y][x] = OUTLINE
         # lone pixels make a ragged flash silhouette
         for y in range(h):
             for x in range(w):

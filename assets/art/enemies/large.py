@@ -3,42 +3,47 @@ nose down, in two frames that alternate (engines, rotors and lamps) unless the s
 otherwise."""
 import math
 
-from bosskit import (Art, BRASS, CRIMSON, G_AMBER, G_CYAN, G_MAGMA, G_RED, GOLD, GUNMETAL, HULL,
+from bosskit import (Art, BLACK, BRASS, CRIMSON, G_AMBER, G_CYAN, G_RED, GOLD, GUNMETAL, HULL,
                      IRON, KHAKI, NAVY, OLIVE, RUST, STEEL, put)
 
 
 def flame(a, x, y, w, length, frame, up=True):
     """An engine plume leaving (x, y) upwards (or downwards), drawn behind the craft."""
-    ln = length * (1.0 if frame == 0 else 0.65)
+    ln = length * (1.0 if frame == 0 else 0.7)
     s = -1 if up else 1
-    under = {p for p in a.poly([(x - w / 2, y), (x + w / 2, y), (x, y + s * ln)]) if a.rp[p[1]][p[0]] is None}
-    a.part(under, G_MAGMA, "radial", sphere=(x, y, w * 0.7, ln), lo=2, hi=5, rim=False, cast=False)
+    under = {p for p in a.poly([(x - w / 2, y), (x + w / 2, y), (x + w / 4, y + s * ln * 0.6), (x, y + s * ln),
+                                (x - w / 4, y + s * ln * 0.6)]) if a.rp[p[1]][p[0]] is None}
+    a.part(under, G_AMBER, "radial", sphere=(x, y, w * 0.6, ln * 1.1), lo=1, hi=5, rim=False, cast=False)
 
 
 # -- 150: the circling wheel (EN 16) ----------------------------------------------------------
 
 def wheel(frame):
+    """A spoked saw wheel: a toothed rim on six spokes round a gun hub (open between the spokes);
+    the second frame turns the rim half a tooth and swaps the lamps."""
     a = Art(64, 64, seed=150)
     c = 32
     teeth = []
-    for i in range(24):
-        ang = math.radians(i * 15 + frame * 7.5)
-        r = 31 if i % 2 == 0 else 26.5
+    for i in range(32):
+        ang = math.radians(i * 11.25 + frame * 5.6)
+        r = 31.5 if i % 2 == 0 else 27.5
         teeth.append((c + r * math.cos(ang), c + r * math.sin(ang)))
-    a.part(a.poly(teeth), GUNMETAL, bevel=2, base=3)
-    a.part(a.disc(c, c, 25), RUST, bevel=2, base=3, tex=0.4)
+    a.part(a.poly(teeth) - a.disc(c, c, 19), STEEL, "pillow", bevel=3, base=4)
+    a.part(a.ring(c, c, 19, 24), CRIMSON, "pillow", bevel=2, base=3)
+    for i in range(12):
+        ang = math.radians(i * 30 + 15 + frame * 15)
+        a.lamp(int(c + 21.5 * math.cos(ang)), int(c + 21.5 * math.sin(ang)), G_AMBER, (i + frame) % 2 == 0)
     for i in range(6):
-        ang = math.radians(i * 60 + 30 + frame * 30)
-        px, py = c + 20 * math.cos(ang), c + 20 * math.sin(ang)
-        a.part(a.disc(px, py, 4), GUNMETAL, "dome", lo=1, hi=4)
-        a.lamp(int(px) - 1, int(py) - 1, G_AMBER, (i + frame) % 2 == 0)
-    a.part(a.ring(c, c, 13, 16), BRASS, "pillow", bevel=2, base=3)
+        ang = math.radians(i * 60 + 30)
+        a.part(a.capsule(c + 10 * math.cos(ang), c + 10 * math.sin(ang), c + 20 * math.cos(ang),
+                         c + 20 * math.sin(ang), 6), STEEL, "pillow", bevel=2, base=2, cast=False)
+    a.part(a.disc(c, c, 13), BRASS, bevel=2, base=3)
     for i in range(8):
         ang = math.radians(i * 45 + 22.5)
-        a.seam(c + 13 * math.cos(ang), c + 13 * math.sin(ang), c + 16 * math.cos(ang), c + 16 * math.sin(ang), 1)
-    a.part(a.disc(c, c, 12), STEEL, "dome", lo=1, hi=4)
-    a.pipe(c, c + 4, c, c + 15, 5, GUNMETAL, bands=1)
-    a.glow(c, c - 1, 6, G_RED, hot=1 if frame == 0 else 0.8)
+        a.seam(c + 10 * math.cos(ang), c + 10 * math.sin(ang), c + 13 * math.cos(ang), c + 13 * math.sin(ang), 1)
+    a.part(a.disc(c, c, 9.5), GUNMETAL, "dome", lo=1, hi=4)
+    a.pipe(c, c + 3, c, c + 14, 5, GUNMETAL, bands=1)
+    a.glow(c, c - 1, 5.5, G_RED, hot=1 if frame == 0 else 0.8)
     return a.cell()
 
 
@@ -116,30 +121,31 @@ def en_18(sheet):
 # -- 155-156: the leg-path gunship (EN 39) -----------------------------------------------------
 
 def cruiser(frame):
+    """A heavy gunboat: broad swept wings with weapon sponsons, two big engines, and a battery of
+    five guns under its armoured prow."""
     a = Art(64, 64, seed=155)
     for s in (-1, 1):
-        # swept wings and engine nacelles
-        a.part(a.poly([(32 + s * 8, 12), (32 + s * 30, 26), (32 + s * 31, 36), (32 + s * 12, 40)]), HULL,
-               bevel=2, base=3, tex=0.4)
-        a.part(a.poly([(32 + s * 22, 26), (32 + s * 31, 30), (32 + s * 31, 36), (32 + s * 22, 34)]), CRIMSON,
+        wing = a.poly([(32 + s * 10, 18), (32 + s * 30, 28), (32 + s * 32, 40), (32 + s * 26, 44), (32 + s * 12, 42)])
+        a.part(wing, HULL, bevel=2, base=3, tex=0.3)
+        a.sheen(wing, 3, 0.3)
+        a.part(a.poly([(32 + s * 24, 30), (32 + s * 32, 34), (32 + s * 32, 40), (32 + s * 24, 40)]), CRIMSON,
                bevel=1, base=3)
-        a.part(a.rect(32 + s * 15 - 4, 4, 32 + s * 15 + 4, 26), STEEL, "cylx", axis=(32 + s * 15, 4.5))
-        a.seam(32 + s * 15 - 4, 10, 32 + s * 15 + 4, 10)
-        a.seam(32 + s * 15 - 4, 20, 32 + s * 15 + 4, 20)
-        a.part(a.rect(32 + s * 15 - 3, 2, 32 + s * 15 + 3, 5), GUNMETAL, "flat", base=1)
-        flame(a, 32 + s * 15, 2, 6, 8, frame)
-        a.lamp(32 + s * 29 - (1 if s > 0 else 0), 31, G_RED if s < 0 else G_CYAN, frame == 0)
-    # hull: a long armoured prow
-    a.part(a.poly([(24, 6), (40, 6), (44, 30), (40, 50), (32, 58), (24, 50), (20, 30)]), HULL, bevel=3, base=3,
-           grad=0.6, tex=0.4)
-    a.part(a.poly([(27, 34), (37, 34), (38, 48), (32, 54), (26, 48)]), CRIMSON, bevel=2, base=3)
-    a.seam(22, 24, 42, 24)
-    a.seam(32, 6, 32, 23, 1)
-    a.part(a.ellipse(32, 16, 4, 6), G_CYAN, "dome", lo=1, hi=4)
-    # the five-way fan battery under the prow
-    for i, dx in enumerate((-10, -5, 0, 5, 10)):
-        a.pipe(32 + dx, 44 + abs(dx) * 0.4, 32 + dx * 1.25, 61 - abs(dx) * 0.7, 3.2, GUNMETAL)
-    a.glow(32, 42, 3, G_RED, hot=1 if frame == 0 else 0.7)
+        a.pipe(32 + s * 22, 36, 32 + s * 22, 50, 3, GUNMETAL)
+        a.part(a.rect(32 + s * 16 - 5, 8, 32 + s * 16 + 5, 30), STEEL, "cylx", axis=(32 + s * 16, 5.5))
+        for y in (14, 22):
+            a.seam(32 + s * 16 - 5, y, 32 + s * 16 + 5, y, 1)
+        a.part(a.rect(32 + s * 16 - 4, 7, 32 + s * 16 + 4, 10), GUNMETAL, "flat", base=1)
+        flame(a, 32 + s * 16, 7, 7, 8, frame)
+        a.lamp(32 + s * 30 - (1 if s > 0 else 0), 37, G_RED if s < 0 else G_CYAN, frame == 0)
+    hull = a.poly([(24, 10), (40, 10), (45, 30), (42, 48), (32, 56), (22, 48), (19, 30)])
+    a.part(hull, HULL, bevel=3, base=3, tex=0.3)
+    a.sheen(hull, 3, 0.3)
+    a.part(a.poly([(26, 34), (38, 34), (40, 46), (32, 52), (24, 46)]), CRIMSON, bevel=2, base=3)
+    a.seam(21, 28, 43, 28)
+    a.part(a.ellipse(32, 19, 4, 6), G_CYAN, "dome", lo=1, hi=4)
+    for dx in (-10, -5, 0, 5, 10):
+        a.pipe(32 + dx, 46 + abs(dx) * 0.3, 32 + dx * 1.2, 62 - abs(dx) * 0.5, 3.2, GUNMETAL)
+    a.glow(32, 42, 3.5, G_RED, hot=1 if frame == 0 else 0.7)
     return a.cell()
 
 
@@ -188,30 +194,36 @@ def en_19(sheet):
 # -- 161: the bomb dropper (EN 20) -------------------------------------------------------------
 
 def bomber(rot):
-    """Two ducted rotors beside a bomb bay; `rot` 0-2 turns the rotor blades."""
+    """A heavy bomber: two ducted fans on pylons either side of an armoured fuselage with a bomb
+    bay; `rot` 0-2 turns the fan blades."""
     a = Art(64, 64, seed=161)
     c = 32
     for s in (-1, 1):
-        rx, ry = c + s * 20, 24
-        a.part(a.disc(rx, ry, 12), IRON, bevel=2, base=3, tex=0.3)
-        a.part(a.disc(rx, ry, 9), GUNMETAL, "flat", base=1, rim=True, cast=False)
-        for i in range(3):
-            ang = math.radians(i * 120 + rot * 40 * s)
-            a.part(a.capsule(rx, ry, rx + 8 * math.cos(ang), ry + 8 * math.sin(ang), 3), STEEL, "flat",
-                   base=3, cast=False)
-        a.part(a.disc(rx, ry, 2.5), CRIMSON, "dome", lo=1, hi=4)
-        a.seam(rx - 12, ry, rx - 9, ry, 1)
-        a.seam(rx + 9, ry, rx + 12, ry, 1)
-    a.part(a.ellipse(c, 34, 13, 27), CRIMSON, "pillow", bevel=5, base=3, tex=0.4)
-    a.part(a.ellipse(c, 34, 8, 20), IRON, bevel=2, base=3)
-    a.part(a.rect(c - 5, 28, c + 5, 46), GUNMETAL, bevel=1, base=2)
-    a.hazard(a.rect(c - 5, 28, c + 5, 30), 2)
-    a.vent(c - 4, 31, c + 4, 45, horizontal=True, pitch=2)
-    a.part(a.ellipse(c, 17, 4, 5), G_CYAN, "dome", lo=1, hi=4)
-    a.part(a.poly([(c - 4, 52), (c + 4, 52), (c + 2, 61), (c - 2, 61)]), GUNMETAL, bevel=1, base=3)
-    a.glow(c, 53, 2, G_AMBER, hot=1, socket=0)
+        rx, ry = c + s * 20, 26
+        a.part(a.rect(min(c + s * 6, c + s * 12), 22, max(c + s * 6, c + s * 12), 30), GUNMETAL, bevel=1, base=3)
+        a.part(a.disc(rx, ry, 12), STEEL, "pillow", bevel=3, base=3)
+        a.hazard(a.ring(rx, ry, 9, 10.5), 2)
+        a.part(a.disc(rx, ry, 9), BLACK, "flat", base=1, cast=False)
+        for i in range(4):
+            ang = math.radians(i * 90 + rot * 30 * s + 15)
+            a.part(a.poly([(rx, ry), (rx + 8.5 * math.cos(ang - 0.15), ry + 8.5 * math.sin(ang - 0.15)),
+                           (rx + 8.5 * math.cos(ang + 0.35), ry + 8.5 * math.sin(ang + 0.35))]), GUNMETAL, "flat",
+                   base=4, cast=False, rim=False)
+        a.part(a.disc(rx, ry, 2.5), CRIMSON, "dome", lo=1, hi=5, cast=False)
+    # tail fins, fuselage, bomb bay, cockpit at the nose (bottom)
     for s in (-1, 1):
-        a.lamp(c + s * 11 - (1 if s > 0 else 0), 40, G_RED, rot != 1)
+        a.part(a.poly([(c + s * 3, 4), (c + s * 12, 1), (c + s * 11, 8), (c + s * 4, 12)]), CRIMSON, bevel=1, base=3)
+    body = a.ellipse(c, 33, 10, 30)
+    a.part(body, IRON, "pillow", bevel=5, base=3, tex=0.3)
+    a.part(a.ellipse(c, 36, 7, 22), CRIMSON, bevel=2, base=3)
+    a.sheen(a.ellipse(c, 36, 7, 22), 2, 0.3)
+    a.part(a.rect(c - 4, 26, c + 5, 46), GUNMETAL, bevel=1, base=2)
+    a.hazard(a.rect(c - 4, 26, c + 5, 28), 2)
+    a.vent(c - 3, 29, c + 4, 45, horizontal=True, pitch=2)
+    a.part(a.ellipse(c, 55, 4, 5), G_CYAN, "dome", lo=1, hi=4)
+    a.part(a.ellipse(c, 15, 3, 3), G_AMBER, "radial", lo=1, hi=4 if rot != 1 else 3, rim=False)
+    for s in (-1, 1):
+        a.lamp(c + s * 8 - (1 if s > 0 else 0), 48, G_RED, rot != 1)
     return a.cell()
 
 

@@ -1,6 +1,7 @@
 """The pictures of the credits roll: the VELTRA Project emblem (the maker's picture on the
 "PRESENTED By" card, also the face icon CH 0 of the ranking's house entries) and the picture of
-the last card: the three pilots with Sham under an evening sky, their ships passing overhead."""
+the last card: the three pilots with Sham under an evening sky, their ships passing overhead.
+The title lettering and the ships are borrowed from the groups that draw them (uses.txt)."""
 
 import importlib.util
 import math
@@ -19,9 +20,16 @@ LINE = "#0a0a14"
 GOLD = ("#fff4b0", "#f6c83a", "#c88a10", "#7a4a06")
 
 # The title lettering's glyphs, so the emblem's word matches the logo.
-_spec = importlib.util.spec_from_file_location("logo_glyphs", os.path.join(HERE, "..", "logos", "make.py"))
-_logo = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_logo)
+def borrow(name, path):
+    spec = importlib.util.spec_from_file_location(name, os.path.join(HERE, "..", *path))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+_logo = borrow("logo_glyphs", ("logos", "make.py"))
+# The ships as the story scenes draw them.
+_scenes = borrow("story_scenes", ("story", "scenes.py"))
 
 
 def word(doc, text, x, y, height, fill, line, slant=0.22):
@@ -99,7 +107,7 @@ def badge(doc, cx, cy, r):
 
 
 def emblem():
-    """CREDIT 1, 220 x 150: the badge over the words VELTRA PROJECT."""
+    """STORY 20, 220 x 150: the badge over the words VELTRA PROJECT."""
     doc = Doc(220, 150)
     badge(doc, 110, 50, 46)
     h = 24
@@ -123,31 +131,33 @@ def emblem_icon():
 
 
 def last_card():
-    """CREDIT 2, 300 x 150: the cast together at dusk, their three ships overhead."""
-    doc = Doc(300, 150)
-    frame = smooth([(6, 0, 0), (294, 0, 0), (300, 6, 0), (300, 144, 0), (294, 150, 0), (6, 150, 0), (0, 144, 0),
-                    (0, 6, 0)])
-    doc.path(frame, fill=doc.linear([(0, "#1a2a6a"), (0.45, "#a0508a"), (0.8, "#ffa060"), (1, "#ffe0a0")], 0, 0, 0, 150))
+    """STORY 21, 400 x 300: the cast together at dusk, their three ships passing overhead."""
+    W, H = 400, 300
+    doc = Doc(W, H)
+    frame = smooth([(8, 0, 0), (392, 0, 0), (400, 8, 0), (400, 292, 0), (392, 300, 0), (8, 300, 0), (0, 292, 0),
+                    (0, 8, 0)])
+    doc.path(frame, fill=doc.linear([(0, "#0e1a50"), (0.35, "#4a2a7a"), (0.6, "#c05a80"), (0.8, "#ffa060"),
+                                     (1, "#ffe0a0")], 0, 0, 0, H))
     doc.open(clip_path=doc.clip(frame))
-    starfield(doc, 21, 40, 0, 0, 300, 50)
-    doc.path(ellipse(150, 160, 140, 60), fill=doc.radial([(0, "#fff8d0"), (1, "#ffc060", 0)], 150, 160, 140))
-    # the ships' trails across the sky
-    for x, y, colour in ((230, 14, "#ff8060"), (250, 24, "#80c0ff"), (226, 34, "#a0ff80")):
-        doc.path(poly([(0, y + 16), (x, y), (0, y + 19)]), fill=colour, opacity="0.6")
-        doc.path(ellipse(x, y, 3, 1.6), fill="#ffffff")
-        doc.path(star(x, y, 6, 0.8, 4), fill="#ffffff", opacity="0.8")
+    starfield(doc, 21, 70, 0, 0, W, 110)
+    doc.path(ellipse(200, 300, 220, 110), fill=doc.radial([(0, "#fff8d0"), (0.4, "#ffd080", 0.8), (1, "#ffc060", 0)],
+                                                          200, 300, 220))
+    # the three ships in formation, climbing away to the right, their trails behind them
+    for n, (x, y) in ((1, (262, 54)), (2, (306, 34)), (3, (296, 80))):
+        doc.path(poly([(x - 10, y + 3), (-20, y + 40), (-20, y + 46)]), fill="#ffffff", opacity="0.35")
+        _scenes.ship(doc, n, x, y, 30, angle=64)
     # the people: Sagan on the right, Shou on the left (turned to face the others), Stacia in
     # front in the middle, Sham at her feet
     happy = {"shou": Mood(mouth="open", eyes="happy", brows="relaxed"),
              "sagan": Mood(mouth="laugh", eyes="happy", brows="relaxed"),
              "stacia": Mood(mouth="laugh", eyes="happy", brows="relaxed", extras=["blush"]),
              "sham": Mood(mouth="cat", eyes="happy", brows="relaxed")}
-    for who, tr in (("sagan", "translate(168 6) scale(0.9)"), ("shou", "translate(132 6) scale(-0.9 0.9)"),
-                    ("stacia", "translate(75 16) scale(0.9)"), ("sham", "translate(2 70) scale(0.55)")):
+    for who, tr in (("sagan", "translate(200 92) scale(1.3)"), ("shou", "translate(200 92) scale(-1.3 1.3)"),
+                    ("stacia", "translate(102 106) scale(1.3)"), ("sham", "translate(-4 196) scale(0.72)")):
         doc.open(transform=tr)
         cast.draw(doc, who, happy[who], with_backdrop=False)
         doc.close()
     doc.close()
-    doc.path(frame, stroke=GOLD[2], sw=3)
-    doc.path(frame, stroke=LINE, sw=1)
+    doc.path(frame, stroke=GOLD[2], sw=4)
+    doc.path(frame, stroke=LINE, sw=1.2)
     return doc

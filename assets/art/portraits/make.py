@@ -1,8 +1,8 @@
 """Portraits and face icons: FACE 1-28 (150 x 150; the characters in their moods and the three
 places of the final story), the pilots' face strips CH 1-3 (ten 32 x 32 faces in a row, the same
 faces as the portraits) and CH 0 (the emblem, for the ranking's house entries); these are copied
-whole, so every pixel is opaque. Also the credits' pictures CREDIT 1 (the VELTRA Project emblem)
-and CREDIT 2 (the last card's picture), which are laid over the roll through their mask.
+whole, so every pixel is opaque. Also the credits' pictures STORY 20 (the VELTRA Project emblem)
+and STORY 21 (the last card's picture), which are laid over the roll through their mask.
 
     make.py OUTDIR
 """
@@ -76,8 +76,8 @@ def main():
     for pilot in STRIPS:
         strip(pilot).write(out, "ch_%d" % pilot)
     credits.emblem_icon().write(out, "ch_0")
-    credits.emblem().write(out, "credit_1")
-    credits.last_card().write(out, "credit_2")
+    credits.emblem().write(out, "story_20")
+    credits.last_card().write(out, "story_21")
 
 
 if __name__ == "__main__":

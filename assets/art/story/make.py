@@ -1,4 +1,4 @@
-"""The story scenes STORYBG 1-9 (420 x 220): the pictures of the nine endings, copied whole, so
+"""The story backgrounds STORY 1-9 (420 x 220): the pictures of the nine endings, copied whole, so
 every pixel is opaque.
 
     make.py OUTDIR
@@ -14,7 +14,7 @@ import scenes  # noqa: E402
 def main():
     out = sys.argv[1]
     for n in scenes.SCENES:
-        scenes.scene(n).write(out, "storybg_%d" % n)
+        scenes.scene(n).write(out, "story_%d" % n)
 
 
 if __name__ == "__main__":
