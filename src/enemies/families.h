@@ -34,8 +34,20 @@ void StartGround(EnemyRec& e, Integer Member, Integer Kind, Integer Slot);
 void RunGround(Integer& Slot, Integer& Kind);
 // The power-up carriers 300 and 301 (carriers.cpp); they start with the kind table's values alone.
 void RunCarrier(Integer& Slot, Integer& Kind);
-// Large enemies, area bosses and their parts (spawn.cpp).
-void StartLargeOrBoss(EnemyRec& e, Integer Member, Integer Kind, Integer Slot);
+// Large enemies, kinds 150..165, and the break-up of a destroyed one, 505 (large.cpp).
+void StartLargeEnemy(EnemyRec& e, Integer Member, Integer Kind, Integer Slot);
+void RunLargeEnemy(Integer& Slot, Integer& Kind);
+void RunLargeEnemyBreakUp(Integer& Slot, Integer& Kind);
+// Bosses of the regular areas and the arena with their companions and parts, kinds 200..205,
+// 215..226, 235 and 250..266, and the dying sequences of every boss (500) and boss part (501)
+// (bosses.cpp).
+void StartBoss(EnemyRec& e, Integer Member, Integer Kind, Integer Slot);
+void RunBoss(Integer& Slot, Integer& Kind);
+void RunBossDying(Integer& Slot, Integer& Kind);
+// Bosses of the final areas with their parts and escorts, kinds 170, 171, 210..212, 230, 231,
+// 240..243 and 270..274 (final_bosses.cpp).
+void StartFinalBoss(EnemyRec& e, Integer Member, Integer Kind, Integer Slot);
+void RunFinalBoss(Integer& Slot, Integer& Kind);
 
 // A row of a family's own kind table: the start values and the behaviour of a run of kinds.
 struct KindRow {

@@ -208,3 +208,7 @@ void FireEnemyPattern(Integer Slot, Integer Pattern, Integer Style) {
       break;
   }
 }
+
+void FireFan(Integer Slot, Integer First, Integer Last, Integer Style) {
+  for (Integer p = First; p <= Last; ++p) FireEnemyPattern(Slot, p, Style);
+}

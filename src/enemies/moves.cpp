@@ -42,9 +42,16 @@ void TimedFireWithBudget(Integer Slot) {
   FireEnemyPattern(Slot, 6, 0);
 }
 
+void Move(EnemyRec& e) {
+  e.PosX += e.VelX;
+  e.PosY += e.VelY;
+}
+
 void Flicker(EnemyRec& e) {
   if (FrameCounter % 2 == 0) e.FrameCol = static_cast<Integer>(1 - e.FrameCol);
 }
+
+Integer SlowFlicker() { return static_cast<Integer>(FrameCounter / 4 % 2); }
 
 void Cycle(EnemyRec& e) {
   e.Work(7) = static_cast<Integer>(e.Work(7) + 1);
@@ -58,15 +65,15 @@ void Arc(EnemyRec& e, double Radius) {
   const double a0 = e.WorkD(1);
   const double a1 = a0 + e.WorkD(2);
   e.WorkD(1) = a1;
-  e.VelX = Nearest((std::cos(a1) - std::cos(a0)) * Radius);
-  e.VelY = Nearest((std::sin(a1) - std::sin(a0)) * Radius);
+  e.VelX = CircleStepX(a0, a1, Radius);
+  e.VelY = CircleStepY(a0, a1, Radius);
 }
 
 Integer Sway(EnemyRec& e, double Radius) {
   const double a0 = e.WorkD(1);
   const double a1 = a0 + e.WorkD(2);
   e.WorkD(1) = a1;
-  return Nearest((std::sin(a1) - std::sin(a0)) * Radius);
+  return CircleStepY(a0, a1, Radius);
 }
 
 void Dive(EnemyRec& e, double Offset, double SpeedX, double SpeedY) {
@@ -140,7 +147,10 @@ bool LeftTheFieldLoosely(Integer Slot) {
   return true;
 }
 
-bool OnDeadlyTerrain(double x, double y) { return GetPixel(HATBG, x, y) == PaletteColour(0); }
+bool OnDeadlyTerrain(double x, double y) {
+  // Elsewhere the mask is not kept up to date and holds nothing an enemy could meet.
+  return TerrainArea == -1 && GetPixel(HATBG, x, y) == PaletteColour(0);
+}
 
 void ExplodeOnTerrain(Integer Slot) {
   PlaySoundEffect(2);

@@ -20,8 +20,13 @@ void TimedFire(Integer Slot, Integer Pattern = 6, Integer Sound = 15);
 // Timed fire with a budget: a due shot also needs a shot left in Work(3), and spends it.
 void TimedFireWithBudget(Integer Slot);
 
+// The plain move: the position advances by the velocity.
+void Move(EnemyRec& e);
+
 // Flicker: a two-cell animation that changes on every even frame.
 void Flicker(EnemyRec& e);
+// Slow flicker: the two-cell animation of the big enemies, 0 and 1 by turns, four frames each.
+Integer SlowFlicker();
 // Cycle: Work(7) counts frames; on sheet 38 the picture steps through four cells every third frame.
 void Cycle(EnemyRec& e);
 
@@ -66,7 +71,7 @@ void OffScreenTest(Integer Slot);
 // velocity. True when freed.
 bool LeftTheFieldLoosely(Integer Slot);
 
-// Deadly terrain: the terrain mask of the near layer is black at (x, y).
+// Deadly terrain: in an area whose terrain kills, the terrain mask of the near layer is black at (x, y).
 bool OnDeadlyTerrain(double x, double y);
 // A ground enemy blown up by the terrain: the blast sound, an explosion, the slot freed.
 void ExplodeOnTerrain(Integer Slot);

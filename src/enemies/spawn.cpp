@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "enemies/bosses.h"
 #include "enemies/families.h"
 #include "enemies/moves.h"
 #include "enemies/pool.h"
@@ -68,7 +69,7 @@ const std::vector<KindRec> KindTable = {
   {2, 3,       38, 0,   32, 32,     1,    10,   5, 5,   0,               15, 0, 0, 0, E::ByMember, {{224, -32, 0, 0}}},
   {4, 4,       4,  0,   48, 48,     8,    30,   5, 5,   Wide,            15, 0, 0, 0, E::Own, {}},
   {5, 5,       1,  0,   64, 24,     25,   40,   5, 5,   Wide,            15, 0, 0, 0, E::Own, {}},
-  {6, 8,       21, 0,   32, 32,     11,   30,   5, 5,   0,               15, 0, 0, 0, E::ByKind, {{224, -40, 0, 0}, {64, -40, 0, 0}, {384, -40, 0, 0}}},
+  {6, 8,       21, 0,   32, 32,     11,   30,   5, 5,   0,               15, 0, 0, 0, E::ByKind, {{224, -40, 0, 4}, {64, -40, 0, 4}, {384, -40, 0, 4}}},
   {9, 11,      4,  0,   48, 48,     8,    30,   5, 5,   Wide,            15, 0, 0, 0, E::Own, {}},
   {12, 13,     1,  0,   64, 24,     25,   40,   5, 5,   Wide,            15, 0, 0, 0, E::Own, {}},
   {14, 15,     35, 14,  32, 32,     1,    10,   5, 5,   0,               15, 0, 0, 0, E::ByMember, {{224, -40, 0, 4}}},
@@ -178,10 +179,6 @@ const std::vector<std::vector<Cell>> FormationCells = {
       return cells;
     }(),
 };
-
-// The leg scripts of the large enemies 155 and 156.
-constexpr Leg GunshipLegs[] = {{0, 1, 5}, {0, 1, 15}, {-1, 1, 15}, {1, 0, 15}, {-1, -1, 15}, {1, -1, 15}};
-constexpr Leg LancerLegs[] = {{0, 1, 10}, {0, 1, 20}, {0, -1, 20}, {0, 0, 0}};
 
 const KindRec* FindKind(Integer Kind) {
   for (const KindRec& k : KindTable)
@@ -342,268 +339,6 @@ void Place(EnemyRec& e, const KindRec& k, Integer Member, Integer Kind) {
   }
 }
 
-// The power-up a large enemy leaves when it breaks apart: 1 (3 in the final areas) a power item,
-// 2 an extra ship, 0 nothing. The first member of a wave carries the power item; one other
-// member, by kind, the extra ship.
-Integer LargeEnemyDrop(Integer Member, Integer Kind) {
-  if (Kind == 156) return 0;
-  const Integer shipCarrier = Kind == 150 ? 5 : Kind == 160 ? 3 : (Kind == 155 || Kind == 161 || Kind == 165) ? 1 : -1;
-  if (Member == shipCarrier) return 2;
-  if (Member == 0) return static_cast<Integer>(AreaId >= 8 ? 3 : 1);
-  return 0;
-}
-
-}  // namespace
-
-// The work values of the large enemies, bosses and their parts: counters, fire intervals and
-// budgets, speeds, angles.
-void StartLargeOrBoss(EnemyRec& e, Integer Member, Integer Kind, Integer slot) {
-  auto W = [&e](int i) -> Integer& { return e.Work(i); };
-  const Integer R = Rank;
-  switch (Kind) {
-    case 150:
-      W(1) = 5 * R + 40;
-      W(2) = RandomInt(0, 15);
-      W(7) = 1000;
-      W(8) = (R == 0 ? 15 : 20) * Member;
-      W(10) = 5;
-      e.WorkD(1) = -Pi / 2;
-      e.WorkD(2) = (R == 0 ? 4 : 3) * Pi / 180;
-      break;
-    case 151:
-      W(7) = 1000;
-      W(1) = 5 * R + 15;
-      W(5) = 17 - 2 * R;
-      W(10) = R == 2 ? 15 : 20;
-      W(12) = 20;
-      break;
-    case 152:
-      W(7) = 1000;
-      W(1) = 10 * R + 30;
-      W(5) = R == 0 ? 15 : 10;
-      W(10) = 5;
-      W(11) = 1;
-      break;
-    case 153:
-      W(7) = 1000;
-      W(1) = 10 * R + 40;
-      W(2) = RandomInt(20, 30);
-      W(5) = 7 - 2 * R;
-      W(10) = 10;
-      break;
-    case 155:
-    case 156:
-      SetLegs(e, Kind == 155 ? std::span<const Leg>(GunshipLegs) : std::span<const Leg>(LancerLegs),
-              Kind == 155 && Member == 1);
-      W(1) = 5 * R + (Kind == 155 ? 15 : 20);
-      W(3) = e.LegTime(0);
-      W(4) = 0;
-      W(5) = 10;
-      W(7) = 1000;
-      W(10) = 10 - R;
-      if (Kind == 155) W(12) = AreaId == 8 ? 1 : 0;
-      break;
-    case 160:
-      W(1) = 10;
-      W(3) = static_cast<Integer>(std::clamp<int>(Member, 0, 3) + 1);
-      W(5) = 17 - 2 * R;
-      W(7) = 1000;
-      W(9) = 18 - 2 * R;
-      W(10) = 18 - 2 * R;
-      W(11) = 0;
-      break;
-    case 161:
-      W(1) = R + 5;
-      W(5) = Member == 0 ? 0 : 1;
-      W(7) = 1000;
-      W(10) = 8;
-      W(11) = 0;
-      e.WorkD(1) = -Pi / 2;
-      e.WorkD(2) = 6 * Pi / 180;
-      break;
-    case 165:
-      W(1) = 5 * R + 20;
-      W(4) = RandomInt(10, 20);
-      W(5) = 6 - R;
-      W(7) = 1000;
-      W(10) = 10 - R;
-      W(11) = 1;
-      break;
-    case 170:
-      // The snake's head: the boss waits while it is out.
-      e.WorkD(2) = RandomInt(0, 360);
-      W(5) = 10;
-      e.WorkD(3) = 15;
-      WorkInt(3) = slot;
-      break;
-    case 171:
-      W(5) = 2 * Member;
-      W(10) = 5;
-      break;
-    case 200:
-      W(1) = 2 * R + 3;
-      W(10) = 8;
-      break;
-    case 201:
-      W(0) = 4;  // hidden until the scroll stops
-      W(1) = 10 * R + 30;
-      W(2) = RandomInt(0, 10);
-      W(10) = 18 - 2 * R;
-      break;
-    case 202:
-      W(0) = 4;
-      W(1) = 10 * R + 60;
-      W(10) = 10;
-      break;
-    case 205:
-      W(1) = 6;
-      W(10) = 23 - 3 * R;
-      break;
-    case 210:
-      W(1) = 40;
-      W(4) = 50;
-      W(10) = 20;
-      break;
-    case 211:
-      W(1) = 30;
-      W(2) = 0;
-      W(9) = Member == 0 ? 23 : 22;  // the left-hand one beams to the right
-      W(10) = 20;
-      break;
-    case 212:
-      W(1) = 20;
-      W(4) = 20;
-      W(5) = 10;
-      W(6) = 1;
-      W(10) = 20;
-      break;
-    case 215:
-      W(1) = 10 * R + 30;
-      W(3) = RandomInt(1, 5) * 10;
-      W(5) = R == 2 ? 4 : 5;
-      W(10) = 10;
-      W(11) = 1;
-      break;
-    case 217:
-      W(1) = 3 * R + 10;
-      W(5) = R == 2 ? 1 : 2;
-      W(10) = 15;
-      e.WorkD(0) = 0.048;  // the up-and-down swing's step
-      break;
-    case 220:
-      W(4) = 0;
-      W(6) = RandomInt(5, 15);
-      W(8) = 0;
-      break;
-    case 226: {
-      W(1) = R + 3;
-      W(4) = R + 10;
-      W(5) = 1;
-      W(6) = RandomInt(2, 4) * 100;
-      W(9) = 10 * R + 40;
-      W(10) = 10;
-      e.WorkD(0) = 5 * Pi / 180;
-      e.WorkD(1) = -Pi / 2;
-      // The four pod streams start at these ring positions (15 degrees a step).
-      const Integer ring[] = {9, 21, 3, 15};
-      for (int i = 0; i < 4; ++i) e.LegDX(i) = ring[i];
-      break;
-    }
-    case 230:
-      W(1) = 20;
-      W(4) = 6;
-      W(10) = 10;
-      e.WorkD(0) = 4 * Pi / 200;
-      e.WorkD(1) = RandomInt(0, 1) == 0 ? Pi : -Pi;
-      break;
-    case 235:
-      W(1) = 10 * R + 30;
-      W(3) = 5 * R + 10;
-      W(4) = RandomInt(2, 6) * 5;
-      W(5) = EitherOf(4, 6);
-      W(10) = 10;
-      break;
-    case 240:
-      W(1) = 30;
-      W(3) = -70;
-      W(5) = 0;
-      W(9) = 1;
-      W(10) = 10;
-      break;
-    case 241:
-      W(1) = R + 3;
-      W(9) = 1;
-      W(10) = 13;
-      break;
-    case 250:
-      W(1) = 2 * R + 2;
-      W(3) = 0;
-      W(5) = Member;
-      W(10) = 20;
-      W(11) = 1;
-      break;
-    case 251:
-      W(1) = 5 * R + 25;
-      W(5) = Member;
-      break;
-    case 255:
-    case 266:
-      W(5) = Member;
-      break;
-    case 256:
-      W(1) = 10 * R + 40;
-      W(5) = Member;
-      break;
-    case 260:
-      W(1) = 60;
-      W(5) = 3 * Member;
-      W(6) = Member;
-      W(9) = R == 0 ? 1 : 0;
-      W(10) = 5;
-      W(11) = 1;
-      if (Member == 15 && R != 2) {  // the firing tail tip
-        W(3) = 1;
-        e.Sheet = 48;
-        e.FrameCol = 2;
-      }
-      break;
-    case 265:
-      W(1) = EitherOf(20, 30);
-      W(3) = 0;
-      W(5) = Member;
-      W(7) = 0;
-      W(10) = 15 - 2 * R;
-      break;
-    case 271:
-      W(1) = 45;
-      W(5) = Member;
-      W(10) = 15;
-      break;
-    case 272:
-      W(1) = 20;
-      W(5) = Member;
-      break;
-    case 273:
-      W(1) = 2;
-      W(5) = Member;
-      W(10) = 8;
-      W(11) = 1;
-      break;
-    case 274:
-      W(1) = 8;
-      W(3) = 5 * RandomInt(2, 4);
-      W(5) = 1;
-      WorkInt(3) = 1;  // the fortress starts by putting a leg down
-      WorkInt(4) = 0;
-      break;
-    default:
-      break;
-  }
-  if (Kind >= 150 && Kind <= 165) W(14) = LargeEnemyDrop(Member, Kind);
-}
-
-namespace {
-
 // Differences of look, strength and worth by area or member that the table's columns do not hold.
 void ApplyVariants(EnemyRec& e, Integer Member, Integer Kind) {
   if (Kind >= 30 && Kind <= 39 && (AreaId == 5 || AreaId == 10)) e.Sheet = 34;
@@ -690,7 +425,7 @@ void SpawnEnemy(Integer Member, Integer Kind) {
 
     if (e.IsAreaBoss == -1) {
       // The hit points below which the boss starts its second phase.
-      e.Work(12) = static_cast<Integer>(Difficulty <= 1 ? e.HitPoints / 2 : e.HitPoints / 3);
+      e.Work(12) = PhaseThreshold(e.HitPoints);
       // Parts and escorts find their boss here. The cannon of the walking fortress leaves the
       // place to the fortress's body, on which it and the other parts hang.
       if (Kind >= 210 && Kind <= 241 && Kind != 240) WorkInt(0) = slot;

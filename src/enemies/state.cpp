@@ -4,9 +4,13 @@
 
 SpecArray<EnemyRec, 0, 30> Enemies;
 SpecArray<Integer, 0, 30> EnemyOrder;
+SpecArray2<double, 0, 5, 0, 64> TrailX;
+SpecArray2<double, 0, 5, 0, 64> TrailY;
 
 void ResetEnemyState() {
   Enemies = {};
+  TrailX = {};
+  TrailY = {};
   for (int i = 0; i <= 30; ++i) EnemyOrder(i) = static_cast<Integer>(i);
 }
 
@@ -45,4 +49,6 @@ void DumpEnemyState(StateDump& d) {
            s.MemberArray("LegTime", r.LegTime);
          });
   d.Array("EnemyOrder", EnemyOrder);
+  d.Array("TrailX", TrailX);
+  d.Array("TrailY", TrailY);
 }

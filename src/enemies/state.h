@@ -35,5 +35,10 @@ struct EnemyRec {
 extern SpecArray<EnemyRec, 0, 30> Enemies;
 extern SpecArray<Integer, 0, 30> EnemyOrder;
 
+// Position trails (row, entry) of the bosses whose bodies follow their heads: each head writes one
+// entry a frame into its row as a ring of 64, and each segment reads the entry some frames back.
+extern SpecArray2<double, 0, 5, 0, 64> TrailX;
+extern SpecArray2<double, 0, 5, 0, 64> TrailY;
+
 void ResetEnemyState();
 void DumpEnemyState(StateDump& dump);

@@ -128,7 +128,9 @@ void UpdateItem(Integer slot) {
       e.WorkD(2) = 4 * Pi / 300;
     }
   } else if (ItemTouchesShip(e.PosX, e.PosY)) {
+    // The caption may take this very slot: the item's own animation is over.
     CollectItem(e);
+    return;
   }
   if (FrameCounter % 2 == 0) FlipColumn(e);
   if (e.PosY > 480 || e.PosY < -32) e.InUse = 0;

@@ -35,5 +35,13 @@ inline double TurnToward(double heading, double target, double rate) {
   return target;
 }
 
+// One step along a circle of radius R from angle a0 to a1 (radians), in whole pixels: the x step by
+// the cosines, the y step by the sines.
+inline Integer CircleStepX(double a0, double a1, double R) { return Nearest((std::cos(a1) - std::cos(a0)) * R); }
+inline Integer CircleStepY(double a0, double a1, double R) { return Nearest((std::sin(a1) - std::sin(a0)) * R); }
+
+// -1, 0 or +1: the direction in which x lies from 0.
+inline double Sign(double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
+
 // Direction from (x1, y1) to (x2, y2) in degrees, in (-180, 180].
 double AngleTo(double x1, double y1, double x2, double y2);

@@ -65,4 +65,9 @@ struct SpecArray2 {
     for (auto& row : Items)
       for (T& item : row) item = v;
   }
+  // Row by row, the second index varying fastest.
+  T* begin() { return &Items[0][0]; }
+  T* end() { return begin() + Count1 * Count2; }
+  const T* begin() const { return &Items[0][0]; }
+  const T* end() const { return begin() + Count1 * Count2; }
 };

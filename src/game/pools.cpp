@@ -193,6 +193,7 @@ void UpdateMapItem(Integer slot) {
     PilotFace = 11;
     SpawnEffect(0, 24);
     AddScore(100);
+    return;  // the caption may have taken this very slot
   }
   if (FrameCounter % 2 == 0) Flip(e.FrameCol);
   if (e.PosY > 480) e.InUse = 0;

@@ -34,17 +34,7 @@ int GridColumn() { return Nearest(PlayerX); }
 int GridRow() { return Nearest(PlayerY); }
 
 // The character at a column (from 1) of a grid row, or "" past its end.
-std::string GridChar(int row, int column) {
-  const std::string& text = NameRows(row);
-  size_t at = 0;
-  for (int c = 1; at < text.size(); ++c) {
-    size_t length = 1;
-    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
-    if (c == column) return text.substr(at, length);
-    at += length;
-  }
-  return "";
-}
+std::string GridChar(int row, int column) { return CharacterAt(NameRows(row), column); }
 
 // The parts of the screen that stay: drawn once on DISPLAY.
 void DrawRankingScreen(Integer difficulty, Integer place, Integer pilot) {

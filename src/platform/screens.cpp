@@ -8,7 +8,7 @@ Surface HATBG;
 SpecArray<Surface, 0, 2> MASTER;
 Surface MESWI;
 bool MeswiVisible = false;
-int MeswiTop = 300;
+int MeswiTop = 301;
 
 void CreateScreens() {
   CreateSurface(MSCREEN, 480, 480);
@@ -17,9 +17,14 @@ void CreateScreens() {
   CreateSurface(MASTER(0), 544, 544);
   CreateSurface(MASTER(1), 544, 544);
   CreateSurface(MASTER(2), 544, 544, RGB(255, 255, 255));
-  CreateSurface(MESWI, 419, 129);
+  CreateSurface(MESWI, 419, 129, PaletteColour(1));  // dark blue, like the message frame
   MeswiVisible = false;
-  MeswiTop = 300;
+  MeswiTop = 301;
+}
+
+void ComposeVisiblePicture(Surface& out) {
+  out = MSCREEN;
+  if (MeswiVisible) BitBlt(out, 31, MeswiTop, MESWI.Width, MESWI.Height, MESWI, 0, 0, SRCCOPY);
 }
 
 void DumpScreenState(StateDump& d) {

@@ -9,7 +9,10 @@ extern Surface HATBG;     // terrain mask of the visible near layer
 extern SpecArray<Surface, 0, 2> MASTER;  // background layer canvases, 544 x 544
 extern Surface MESWI;     // the story's message window, 419 x 129
 extern bool MeswiVisible;
-extern int MeswiTop;      // top of MESWI in the picture (300, or 306 in a shake)
+extern int MeswiTop;      // top of MESWI in the picture (301, or 307 in a shake)
+
+// The picture the player sees: MSCREEN with the message window over it while it is shown.
+void ComposeVisiblePicture(Surface& out);
 
 // Sizes and clears every surface as the main window's load does.
 void CreateScreens();

@@ -15,12 +15,11 @@
 
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/menu_bar.h"
 #include "platform/runner.h"
 #include "platform/screens.h"
 #include "platform/sound.h"
 
-std::vector<MenuItem> MenuBar;
-std::function<void(int, int)> MenuHandler;
 std::function<void()> CloseHandler;
 
 namespace {
@@ -39,6 +38,7 @@ Long VirtualClock = 0;
 Long LastTimer = 0;
 Long LastPresent = -PresentEveryMs;
 bool FullScreen = false;
+bool SmoothScaling = false;  // full screen without a whole factor that fits
 
 SDL_Window* Window = nullptr;
 SDL_Renderer* Renderer = nullptr;
@@ -51,8 +51,7 @@ uint64_t ShownMessage = 0;
 bool ShownMessageVisible = false;
 bool WindowEvents = true;
 bool PresentSoon = false;
-// Alt tapped on its own, or F10: the first menu opens and the arrow keys go through the menus.
-bool MenuKeyRequest = false;
+// Alt tapped on its own (or F10) takes the keyboard into the menus.
 bool AltAlone = false;
 
 // The ImGui font holds only the characters the menus and dialogs use, so building it is quick.
@@ -66,6 +65,12 @@ struct InputBox {
   char Text[64] = {};
   std::function<void(const std::string*)> Done;
 } Box;
+
+struct MessageBox {
+  bool Open = false;
+  bool JustOpened = false;
+  std::string Title, Text;
+} Message;
 
 void NoteUiText(const std::string& text) {
   const char* p = text.c_str();
@@ -106,42 +111,125 @@ void BuildFont() {
 }
 
 // Where the picture goes in the window: below the menu bar, centred on a 640 x 480 layout in full
-// screen and scaled to the screen.
-SDL_Rect PictureRect(float& scale) {
+// screen, scaled by the largest whole factor that fits, so every game pixel is as wide as the
+// next; only a screen too small for the layout scales it smoothly.
+SDL_Rect PictureRect(int& scale256) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(Renderer, &w, &h);
+  SmoothScaling = false;
   if (!FullScreen) {
-    scale = 1.0f;
+    scale256 = 256;
     return SDL_Rect{0, MenuBarHeight, PictureSize, PictureSize};
   }
-  int areaH = h - MenuBarHeight;
-  scale = std::min(static_cast<float>(w) / FullWidth, static_cast<float>(areaH) / PictureSize);
-  int layoutW = static_cast<int>(FullWidth * scale), layoutH = static_cast<int>(PictureSize * scale);
-  int left = (w - layoutW) / 2, top = MenuBarHeight + (areaH - layoutH) / 2;
-  return SDL_Rect{left + static_cast<int>(80 * scale), top, layoutH, layoutH};
+  const int areaH = h - MenuBarHeight;
+  const int whole = std::min(w / FullWidth, areaH / PictureSize);
+  if (whole >= 1) {
+    scale256 = 256 * whole;
+  } else {
+    SmoothScaling = true;
+    scale256 = std::max(1, std::min(256 * w / FullWidth, 256 * areaH / PictureSize));
+  }
+  const int layoutW = FullWidth * scale256 / 256, side = PictureSize * scale256 / 256;
+  const int left = (w - layoutW) / 2, top = MenuBarHeight + (areaH - side) / 2;
+  return SDL_Rect{left + 80 * scale256 / 256, top, side, side};
 }
 
 void Upload(SDL_Texture* texture, const Surface& s) {
   SDL_UpdateTexture(texture, nullptr, s.Pixels.data(), s.Width * 4);
 }
 
+// The bar and its menus as the mouse uses them.
 void DrawMenuItems(const std::vector<MenuItem>& items) {
   for (const MenuItem& item : items) {
     if (!item.Visible) continue;
-    if (MenuKeyRequest && !item.Items.empty() && item.Enabled) {
-      ImGui::OpenPopup(item.Caption.c_str());  // the same id BeginMenu gives this menu
-      MenuKeyRequest = false;
-    }
     if (!item.Items.empty()) {
       if (ImGui::BeginMenu(item.Caption.c_str(), item.Enabled)) {
         DrawMenuItems(item.Items);
         ImGui::EndMenu();
       }
     } else if (ImGui::MenuItem(item.Caption.c_str(), nullptr, item.Checked, item.Enabled)) {
-      if (MenuHandler) MenuHandler(item.Command, item.Index);
+      ChooseMenuItem(item);
     }
   }
 }
+
+// One open menu of the keyboard's way through the bar, at `pos`, with its highlighted item;
+// gives back the highlighted row's top and the menu's right edge, where its own menu opens.
+void DrawKeyboardMenu(const std::vector<MenuItem>& items, int highlighted, ImVec2 pos, int level, float& rowTop,
+                      float& right) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  ImGui::SetNextWindowPos(pos);
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, style.Colors[ImGuiCol_PopupBg]);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, style.PopupRounding);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, style.PopupBorderSize);
+  const std::string id = "##keyboard menu " + std::to_string(level);
+  ImGui::Begin(id.c_str(), nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoMove);
+  ImDrawList* draw = ImGui::GetWindowDrawList();
+  const float left = ImGui::GetWindowPos().x + style.WindowPadding.x - style.ItemSpacing.x / 2;
+  const float width = ImGui::GetWindowContentRegionMax().x - ImGui::GetWindowContentRegionMin().x + style.ItemSpacing.x;
+  for (size_t k = 0; k < items.size(); ++k) {
+    const MenuItem& item = items[k];
+    if (!item.Visible) continue;
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    if (static_cast<int>(k) == highlighted) {
+      rowTop = at.y - style.WindowPadding.y;
+      draw->AddRectFilled(ImVec2(left, at.y - style.ItemSpacing.y / 2),
+                          ImVec2(left + width, at.y + ImGui::GetFontSize() + style.ItemSpacing.y / 2),
+                          ImGui::GetColorU32(ImGuiCol_HeaderHovered));
+    }
+    const bool opens = !item.Items.empty();
+    ImGui::MenuItem(item.Caption.c_str(), opens ? "  " : nullptr, item.Checked, item.Enabled);
+    if (opens)
+      ImGui::RenderArrow(draw, ImVec2(ImGui::GetItemRectMax().x - ImGui::GetFontSize(), at.y),
+                         ImGui::GetColorU32(item.Enabled ? ImGuiCol_Text : ImGuiCol_TextDisabled), ImGuiDir_Right);
+  }
+  right = ImGui::GetWindowPos().x + ImGui::GetWindowWidth();
+  ImGui::End();
+  ImGui::PopStyleVar(2);
+  ImGui::PopStyleColor();
+}
+
+// The bar as the keyboard uses it: the highlighted item drawn as an open one, with its menus.
+void DrawKeyboardBar(const std::vector<int>& path) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  float menuLeft = 0;
+  for (size_t i = 0; i < MenuBar.size(); ++i) {
+    const MenuItem& item = MenuBar[i];
+    if (!item.Visible) continue;
+    if (static_cast<int>(i) == path[0]) menuLeft = ImGui::GetCursorScreenPos().x - 1 - style.ItemSpacing.x / 2;
+    ImGui::MenuItem(item.Caption.c_str(), nullptr, static_cast<int>(i) == path[0], item.Enabled);
+  }
+  const float barBottom = ImGui::GetWindowPos().y + ImGui::GetWindowHeight();
+  ImGui::EndMainMenuBar();
+  const std::vector<MenuItem>* items = &MenuBar[path[0]].Items;
+  ImVec2 pos(menuLeft, barBottom);
+  for (size_t level = 1; level < path.size(); ++level) {
+    float rowTop = pos.y, right = pos.x;
+    DrawKeyboardMenu(*items, path[level], pos, static_cast<int>(level), rowTop, right);
+    items = &(*items)[path[level]].Items;
+    pos = ImVec2(right, rowTop);
+  }
+}
+
+void DrawMenuBar() {
+  if (!ImGui::BeginMainMenuBar()) return;
+  const std::vector<int>& path = KeyboardMenuPath();
+  if (!path.empty()) {
+    DrawKeyboardBar(path);
+    return;
+  }
+  DrawMenuItems(MenuBar);
+  ImGui::EndMainMenuBar();
+}
+
+void CentreNextWindow() {
+  ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x / 2, ImGui::GetIO().DisplaySize.y / 2), ImGuiCond_Always,
+                          ImVec2(0.5f, 0.5f));
+}
+
+bool KeyPressed(ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key)); }
 
 void DrawInputBox() {
   if (!Box.Open) return;
@@ -149,31 +237,52 @@ void DrawInputBox() {
     ImGui::OpenPopup(Box.Title.c_str());
     Box.JustOpened = false;
   }
-  ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x / 2, ImGui::GetIO().DisplaySize.y / 2),
-                          ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  CentreNextWindow();
   if (ImGui::BeginPopupModal(Box.Title.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
     ImGui::TextUnformatted(Box.Prompt.c_str());
     if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
     bool ok = ImGui::InputText("##value", Box.Text, sizeof Box.Text, ImGuiInputTextFlags_EnterReturnsTrue);
     ok |= ImGui::Button("OK");
     ImGui::SameLine();
-    bool cancel = ImGui::Button("キャンセル") || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
+    const bool cancel = ImGui::Button("キャンセル") || KeyPressed(ImGuiKey_Escape);
     if (ok || cancel) {
       ImGui::CloseCurrentPopup();
       Box.Open = false;
-      std::string text = Box.Text;
-      auto done = std::move(Box.Done);
-      ImGui::EndPopup();
-      if (done) done(ok ? &text : nullptr);
-      return;
+      QueueMenuAction([done = std::move(Box.Done), text = std::string(Box.Text), ok] {
+        if (done) done(ok ? &text : nullptr);
+      });
     }
     ImGui::EndPopup();
   }
 }
 
+void DrawMessageBox() {
+  if (!Message.Open) return;
+  // The id keeps the box apart from a dialog of the same title.
+  const std::string id = Message.Title + "##message";
+  if (Message.JustOpened) {
+    ImGui::OpenPopup(id.c_str());
+    Message.JustOpened = false;
+  }
+  CentreNextWindow();
+  if (ImGui::BeginPopupModal(id.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+    ImGui::TextUnformatted(Message.Text.c_str());
+    ImGui::Spacing();
+    const float button = 80;
+    ImGui::SetCursorPosX((ImGui::GetWindowContentRegionMax().x + ImGui::GetWindowContentRegionMin().x - button) / 2);
+    if (ImGui::Button("OK", ImVec2(button, 0)) || KeyPressed(ImGuiKey_Enter) || KeyPressed(ImGuiKey_Space) ||
+        KeyPressed(ImGuiKey_Escape)) {
+      ImGui::CloseCurrentPopup();
+      Message.Open = false;
+    }
+    ImGui::EndPopup();
+  }
+}
+
+// A menu or a dialog is open: the game stands still and the keys go to it.
 bool UiActive() {
-  return Box.Open || ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel) ||
-         ImGui::GetIO().NavActive;
+  return Box.Open || Message.Open || KeyboardMenuOpen() ||
+         ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
 }
 
 void Present(bool force) {
@@ -202,21 +311,21 @@ void Present(bool force) {
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
-  if (ImGui::BeginMainMenuBar()) {
-    DrawMenuItems(MenuBar);
-    MenuKeyRequest = false;
-    ImGui::EndMainMenuBar();
-  }
+  DrawMenuBar();
   DrawInputBox();
+  DrawMessageBox();
   ImGui::Render();
   SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
   SDL_RenderClear(Renderer);
-  float scale = 1.0f;
-  SDL_Rect picture = PictureRect(scale);
+  int scale256 = 256;
+  SDL_Rect picture = PictureRect(scale256);
+  const SDL_ScaleMode mode = SmoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  SDL_SetTextureScaleMode(PictureTexture, mode);
+  SDL_SetTextureScaleMode(MessageTexture, mode);
   SDL_RenderCopy(Renderer, PictureTexture, nullptr, &picture);
   if (MeswiVisible) {
-    SDL_Rect message{picture.x + static_cast<int>(31 * scale), picture.y + static_cast<int>(MeswiTop * scale),
-                     static_cast<int>(MESWI.Width * scale), static_cast<int>(MESWI.Height * scale)};
+    SDL_Rect message{picture.x + 31 * scale256 / 256, picture.y + MeswiTop * scale256 / 256,
+                     MESWI.Width * scale256 / 256, MESWI.Height * scale256 / 256};
     SDL_RenderCopy(Renderer, MessageTexture, nullptr, &message);
   }
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
@@ -245,29 +354,59 @@ Long VirtualKeyOf(SDL_Keycode key) {
   }
 }
 
-void HandleWindowEvent(const SDL_Event& e) {
-  SDL_Event forUi = e;
-  // In an open menu, Enter chooses the highlighted item as Space does.
-  if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.scancode == SDL_SCANCODE_RETURN && UiActive() &&
-      !ImGui::GetIO().WantTextInput) {
-    forUi.key.keysym.scancode = SDL_SCANCODE_SPACE;
-    forUi.key.keysym.sym = SDLK_SPACE;
+// The keys of the keyboard's way through the menus.
+bool MenuKeyOf(SDL_Keycode key, MenuKey& out) {
+  switch (key) {
+    case SDLK_LEFT: out = MenuKey::Left; return true;
+    case SDLK_RIGHT: out = MenuKey::Right; return true;
+    case SDLK_UP: out = MenuKey::Up; return true;
+    case SDLK_DOWN: out = MenuKey::Down; return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE: out = MenuKey::Enter; return true;
+    case SDLK_ESCAPE: out = MenuKey::Back; return true;
+    case SDLK_F10: out = MenuKey::Toggle; return true;
+    default: return false;
   }
-  ImGui_ImplSDL2_ProcessEvent(&forUi);
+}
+
+// Alt tapped on its own or F10 enters the menus (and leaves them); there the menu keys move.
+// True when the event was the menus' own.
+bool HandleMenuKey(const SDL_Event& e) {
+  const SDL_Keycode sym = e.key.keysym.sym;
+  const bool alt = sym == SDLK_LALT || sym == SDLK_RALT;
+  if (e.type == SDL_KEYDOWN && !e.key.repeat) AltAlone = alt;
+  const bool dialog = Box.Open || Message.Open;
+  if (dialog) return false;
+  const bool toggle = (e.type == SDL_KEYUP && alt && AltAlone) || (e.type == SDL_KEYDOWN && sym == SDLK_F10);
+  if (toggle && !ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) {
+    if (!e.key.repeat) PressMenuKey(MenuKey::Toggle);
+    return true;
+  }
+  if (!KeyboardMenuOpen()) return false;
+  MenuKey key;
+  // One item per press: a held arrow does not run on.
+  if (e.type == SDL_KEYDOWN && !e.key.repeat && MenuKeyOf(sym, key)) PressMenuKey(key);
+  return true;
+}
+
+void HandleWindowEvent(const SDL_Event& e) {
   WindowEvents = true;
+  const bool keyEvent = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
+  // Taken before the menus see the key: the Esc that closes the last menu must not also quit.
+  const bool keysToUi = KeysToUi();
+  if (keyEvent && HandleMenuKey(e)) return;
+  // A click leaves the keyboard's way through the menus; the mouse takes over.
+  if (e.type == SDL_MOUSEBUTTONDOWN) CloseKeyboardMenu();
+  ImGui_ImplSDL2_ProcessEvent(&e);
   switch (e.type) {
     case SDL_QUIT:
       if (CloseHandler) CloseHandler();
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      SDL_Keycode sym = e.key.keysym.sym;
-      bool alt = sym == SDLK_LALT || sym == SDLK_RALT;
-      if (e.type == SDL_KEYDOWN && !e.key.repeat) AltAlone = alt;
-      if (!UiActive() && ((e.type == SDL_KEYUP && alt && AltAlone) || (e.type == SDL_KEYDOWN && sym == SDLK_F10)))
-        MenuKeyRequest = true;
       // Held keys repeat; the handlers see one press, so holding F2 switches the mode once.
-      if (e.key.repeat || (e.type == SDL_KEYDOWN && KeysToUi())) break;
+      if (e.key.repeat || (e.type == SDL_KEYDOWN && keysToUi)) break;
       Long key = VirtualKeyOf(e.key.keysym.sym);
       if (key == 0) break;
       if (e.type == SDL_KEYDOWN)
@@ -278,6 +417,26 @@ void HandleWindowEvent(const SDL_Event& e) {
     }
     default: break;
   }
+}
+
+// Window events, the one-second timer and the picture.
+void PumpOnce() {
+  if (Headless) {
+    for (auto [key, down] : TakeScriptKeyEvents()) {
+      if (down)
+        KeyDown(key);
+      else
+        KeyUp(key);
+    }
+  } else {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleWindowEvent(e);
+  }
+  if (ClockMs() - LastTimer >= TimerMs) {
+    LastTimer = ClockMs();
+    CheckMidiLoop();  // the one-second timer
+  }
+  if (!Headless) Present(false);
 }
 
 }  // namespace
@@ -322,7 +481,6 @@ bool StartPlatform(const PlatformSetup& setup) {
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
-  io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
   ImGui::StyleColorsDark();
   ImGui::GetStyle().FramePadding.y = 3.0f;  // a 13-pixel font makes a 19-pixel menu bar
   ImGui_ImplSDL2_InitForSDLRenderer(Window);
@@ -372,22 +530,13 @@ void WaitMs(Long ms) {
 }
 
 void PumpMessages() {
-  if (Headless) {
-    for (auto [key, down] : TakeScriptKeyEvents()) {
-      if (down)
-        KeyDown(key);
-      else
-        KeyUp(key);
-    }
-  } else {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleWindowEvent(e);
+  PumpOnce();
+  // An open menu or dialog holds the game, as a desktop program's menu loop does; the window
+  // keeps answering and repainting.
+  while (!Headless && UiActive()) {
+    SleepMs(PresentEveryMs);
+    PumpOnce();
   }
-  if (ClockMs() - LastTimer >= TimerMs) {
-    LastTimer = ClockMs();
-    CheckMidiLoop();  // the one-second timer
-  }
-  if (!Headless) Present(false);
 }
 
 void ScreenChanged() { PresentSoon = true; }
@@ -410,15 +559,20 @@ void SetFullScreen(bool full) {
   Present(true);
 }
 
-bool IsFullScreen() { return FullScreen; }
-
 void ShowMouseCursor(bool show) {
   if (Window) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void ShowMessageBox(const std::string& title, const std::string& text) {
   LogEvent("message", "text=" + text);
-  if (!Headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), Window);
+  if (Headless) return;
+  NoteUiText(title);
+  NoteUiText(text);
+  Message.Open = true;
+  Message.JustOpened = true;
+  Message.Title = title;
+  Message.Text = text;
+  while (Message.Open) PumpMessages();
 }
 
 void OpenInputBox(const std::string& title, const std::string& prompt, const std::string& initial,
@@ -435,7 +589,6 @@ void OpenInputBox(const std::string& title, const std::string& prompt, const std
   Box.Done = std::move(done);
 }
 
-bool InputBoxOpen() { return Box.Open; }
 
 // Devices. Joystick axes are reported on 0..65535 and SDL's button i is button number i + 1, so
 // the thresholds and button numbers of the game hold.

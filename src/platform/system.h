@@ -3,7 +3,6 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "game/numeric.h"
 
@@ -25,40 +24,27 @@ void WaitMs(Long ms);
 // Lets the program's own time pass without pumping (headless: advances the virtual clock).
 void SleepMs(Long ms);
 
-// Handles pending window events: key handlers, menu commands, closing; and once a second the
-// music's loop check.
-// Presents MSCREEN (and MESWI when shown) with the menu bar when something changed.
+// Handles pending window events: key handlers, menus, closing; and once a second the music's loop
+// check. Presents MSCREEN (and MESWI when shown) with the menu bar when something changed. While a
+// menu or a dialog is open it keeps pumping and repainting and returns only once it is closed, so
+// the game stands still under an open menu.
 void PumpMessages();
 // Changes to MSCREEN are found by the pump itself, at most every 10 ms; this asks the next pump to
 // show the picture at once.
 void ScreenChanged();
 
-// The menu bar. Items with sub-items open a menu; the others run their command when chosen.
-struct MenuItem {
-  std::string Caption;
-  int Command = 0;  // passed to the handler with the item's index in its group
-  int Index = 0;
-  bool Checked = false;
-  bool Enabled = true;
-  bool Visible = true;
-  std::vector<MenuItem> Items;
-};
-extern std::vector<MenuItem> MenuBar;
-extern std::function<void(int command, int index)> MenuHandler;
 // Called when the user closes the window; it must end the program.
 extern std::function<void()> CloseHandler;
 
 void SetWindowCaption(const std::string& caption);
-// Desktop full screen with the picture centred on a 640-wide layout, or the 480 x 499 window
-// centred on the screen.
+// Desktop full screen with the picture centred on a 640 x 480 layout, scaled by the largest whole
+// factor that fits (or smoothly when none does), or the 480 x 499 window centred on the screen.
 void SetFullScreen(bool full);
-bool IsFullScreen();
 void ShowMouseCursor(bool show);
 
-// A blocking OK message box.
+// A blocking OK message box, drawn with the game's own UI and typeface.
 void ShowMessageBox(const std::string& title, const std::string& text);
-// A one-line input box shown over the game; the game keeps running. `done` gets the text typed, or
-// nothing when the box is cancelled.
+// A one-line input box shown over the game, which stands still meanwhile. `done` gets the text
+// typed, or nothing when the box is cancelled; it runs with the menu commands.
 void OpenInputBox(const std::string& title, const std::string& prompt, const std::string& initial,
                   std::function<void(const std::string* text)> done);
-bool InputBoxOpen();

@@ -94,3 +94,32 @@ void PrintText(Surface& surface, const std::string& text, int size, int colour, 
 }
 
 int TextWidth(const std::string& text, int size, int italic) { return Render(text, size, 15, italic).Width; }
+
+int TextLineHeight(int size) {
+  TTF_Font* font = FontOfSize(size);
+  return font ? TTF_FontHeight(font) : size;
+}
+
+namespace {
+size_t CharacterLength(const std::string& text, size_t at) {
+  size_t length = 1;
+  while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+  return length;
+}
+}  // namespace
+
+std::string CharacterAt(const std::string& text, int position) {
+  size_t at = 0;
+  for (int c = 1; at < text.size(); ++c) {
+    size_t length = CharacterLength(text, at);
+    if (c == position) return text.substr(at, length);
+    at += length;
+  }
+  return "";
+}
+
+int CharacterCount(const std::string& text) {
+  int count = 0;
+  for (size_t at = 0; at < text.size(); at += CharacterLength(text, at)) ++count;
+  return count;
+}

@@ -8,3 +8,9 @@
 void PrintText(Surface& surface, const std::string& text, int size, int colour, double x, double y, int italic);
 // Pixel width of a string as PrintText would draw it.
 int TextWidth(const std::string& text, int size, int italic);
+// Height of a line of text of this size, as the text output advances from one line to the next.
+int TextLineHeight(int size);
+
+// UTF-8 characters counted from 1: the character at `position` ("" past the end), and how many there are.
+std::string CharacterAt(const std::string& text, int position);
+int CharacterCount(const std::string& text);

@@ -46,11 +46,11 @@ void Shake() {
     bool odd = step % 2 == 1;
     ClearSurface(MSCREEN);
     CopyDisplay(odd ? 5 : 0);
-    MeswiTop = odd ? 306 : 300;
+    MeswiTop = odd ? 307 : 301;
     WaitMs(50);
   }
   ClearSurface(MSCREEN);
-  MeswiTop = 300;
+  MeswiTop = 301;
   CopyDisplay(0);
 }
 

@@ -7,6 +7,7 @@
 #include "persist/files.h"
 #include "persist/ranking.h"
 #include "platform/input.h"
+#include "platform/menu_bar.h"
 #include "platform/runner.h"
 #include "platform/screens.h"
 #include "platform/sound.h"

@@ -6,6 +6,7 @@
 #include "game/state.h"
 #include "platform/dump.h"
 #include "platform/input.h"
+#include "platform/menu_bar.h"
 #include "platform/runner.h"
 #include "platform/sound.h"
 #include "platform/system.h"
@@ -41,6 +42,9 @@ void FinishPass() {
   }
   RefreshMenus();
   PumpMessages();
+  // The commands chosen from the menus run here, between two scene steps and outside the drawing
+  // of the menus, so a command may wipe, wait or present.
+  RunMenuCommands();
   FrameEndTime = ClockMs();
   FrameElapsed = FrameEndTime - FrameStartTime;
   // A frame time of 0 still lets the clock move on by a millisecond, so the loop never spins.

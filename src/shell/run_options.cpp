@@ -4,8 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
-#include "stages/timeline.h"
+#include "enemies/spawn.h"
 #include "game/state.h"
 #include "game/stress.h"
 #include "platform/dump.h"
@@ -15,6 +16,8 @@
 #include "platform/screens.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
+#include "stages/timeline.h"
+#include "story/scenes.h"
 
 RunOptionsRec RunOptions;
 
@@ -26,6 +29,7 @@ constexpr size_t MaxInputScriptBytes = 16u << 20;
 Integer LoggedScene = -1;
 std::vector<double> StepMicros;
 bool StartAreaPending = false;
+bool StartScenePending = false;
 
 bool ParseNumber(const char* text, long lo, long hi, long& out) {
   char* end = nullptr;
@@ -81,16 +85,24 @@ const char* UsageText() {
          "  --log FILE           write one line per event (scene, sound, music, wipe, save, message)\n"
          "  --start-area A       skip the menus: a new game in area A (1..10), played as course slot 1;\n"
          "                       the rest of the course is the first course that holds the area\n"
-         "  --pilot P            with --start-area: fly player record P, 1 BURNING RED, 2 SHINE BLUE,\n"
-         "                       3 WILD GREEN, 4 the edit record (weapons of type 4); default 1\n"
-         "  --difficulty D       with --start-area: 0 EXPERT, 1 HARD, 2 NORMAL, 3 EASY, 4 BEGINNER;\n"
-         "                       default 2\n"
+         "  --scene N            skip the menus: start story scene N as a game of --pilot and --route\n"
+         "                       has it: 10 prologue, 11 before the final area, 12 ending, 13 credits,\n"
+         "                       16 hint screen\n"
+         "  --route R            with --scene: the course's final area, 0 DARK HOLE (course A),\n"
+         "                       1 CONTROL CENTER (B), 2 AIR FORTRESS (C); default 0\n"
+         "  --pilot P            with --start-area or --scene: fly player record P, 1 BURNING RED,\n"
+         "                       2 SHINE BLUE, 3 WILD GREEN, 4 the edit record (weapons of type 4);\n"
+         "                       default 1\n"
+         "  --difficulty D       with --start-area or --scene: 0 EXPERT, 1 HARD, 2 NORMAL, 3 EASY,\n"
+         "                       4 BEGINNER; default 2\n"
          "  --area-frame F       with --start-area: start at frame F (-149..9999) of the area's clock, so\n"
          "                       F's waves and events come on the first frame; the ship still flies in,\n"
          "                       the scenery is brought up to F, the skipped frames' enemies are not there\n"
          "  --bench N            run N ticks unpaced and print the frame-cost figures\n"
          "  --stress             with --start-area and --bench: keep all four pools full and the ship\n"
          "                       unhurt, to measure the heaviest game frame\n"
+         "  --spawn T:KIND[:MEMBER]  at tick T put an enemy of KIND into play, with the member number\n"
+         "                       MEMBER (default 0); may repeat\n"
          "  --data DIR           use another data folder\n"
          "  --help               show this text\n";
 }
@@ -141,6 +153,13 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
     } else if (arg == "--start-area") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 1, 10, o.StartAreaId)) return error = "--start-area needs an area from 1 to 10", false;
+    } else if (arg == "--scene") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 10, 16, o.Scene) || o.Scene == 14 || o.Scene == 15)
+        return error = "--scene needs a story scene: 10, 11, 12, 13 or 16", false;
+    } else if (arg == "--route") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 0, 2, o.Route)) return error = "--route needs a number from 0 to 2", false;
     } else if (arg == "--pilot") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 1, 4, o.Pilot)) return error = "--pilot needs a number from 1 to 4", false;
@@ -151,6 +170,16 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
       if (!value(v)) return false;
       if (!ParseNumber(v, AreaStartFrame + 1, 9999, o.AreaFrameStart))
         return error = "--area-frame needs a frame from -149 to 9999", false;
+    } else if (arg == "--spawn") {
+      if (!value(v)) return false;
+      std::stringstream spec(v);
+      std::string part;
+      std::vector<long> numbers;
+      while (std::getline(spec, part, ':') && ParseNumber(part.c_str(), 0, 1L << 40, n)) numbers.push_back(n);
+      if (numbers.size() < 2 || numbers.size() > 3 || !spec.eof() || numbers[1] < 1 || numbers[1] > 32767 ||
+          (numbers.size() == 3 && numbers[2] > 32767))
+        return error = "--spawn needs T:KIND or T:KIND:MEMBER", false;
+      o.Spawns.push_back({numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : 0});
     } else if (arg == "--stress") {
       o.Stress = true;
     } else if (arg == "--data") {
@@ -161,6 +190,7 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
       return false;
     }
   }
+  if (o.StartAreaId > 0 && o.Scene > 0) return error = "--start-area and --scene cannot be used together", false;
   return true;
 }
 
@@ -168,6 +198,7 @@ bool ApplyRunOptions(std::string& error) {
   LoggedScene = -1;
   StepMicros.clear();
   StartAreaPending = RunOptions.StartAreaId > 0;
+  StartScenePending = RunOptions.Scene > 0;
   if (!RunOptions.LogFile.empty() && !OpenEventLog(RunOptions.LogFile)) {
     error = "cannot write the log " + RunOptions.LogFile;
     return false;
@@ -198,7 +229,10 @@ bool ApplyRunOptions(std::string& error) {
 void EndOfTick() {
   NoteSceneChange();
   for (const auto& [tick, file] : RunOptions.Shots) {
-    if (tick == Tick && !SavePng(MSCREEN, file.c_str())) {
+    if (tick != Tick) continue;
+    Surface shown;
+    ComposeVisiblePicture(shown);
+    if (!SavePng(shown, file.c_str())) {
       std::fprintf(stderr, "veltra: cannot write %s\n", file.c_str());
       throw ProgramExit{1};
     }
@@ -215,6 +249,13 @@ void MeasureSceneStep(void (*step)()) {
                     static_cast<Integer>(RunOptions.StartDifficulty),
                     static_cast<Integer>(RunOptions.AreaFrameStart));
   }
+  if (StartScenePending) {
+    StartScenePending = false;
+    StartStoryScene(static_cast<Integer>(RunOptions.Scene), static_cast<Integer>(RunOptions.Pilot),
+                    static_cast<Integer>(RunOptions.Route), static_cast<Integer>(RunOptions.StartDifficulty));
+  }
+  for (const RunOptionsRec::SpawnRequest& spawn : RunOptions.Spawns)
+    if (spawn.AtTick == Tick) SpawnEnemy(static_cast<Integer>(spawn.Member), static_cast<Integer>(spawn.Kind));
   if (RunOptions.Stress) FillPoolsForStress();
   if (RunOptions.Bench <= 0) {
     step();

@@ -22,7 +22,13 @@ struct RunOptionsRec {
   long Pilot = 1;        // the player record flown from --start-area (1..3 the pilots, 4 the edit record)
   long StartDifficulty = 2;
   long AreaFrameStart = AreaStartFrame + 1;  // with --start-area: the timeline's first frame
+  long Scene = 0;  // 10..16: skip the menus and start this story scene
+  long Route = 0;  // with Scene: the course's final area minus 8
   bool Stress = false;   // keep the four pools full before every measured step
+  struct SpawnRequest {
+    long AtTick, Kind, Member;
+  };
+  std::vector<SpawnRequest> Spawns;  // enemies put into play at a tick, before its scene step
 };
 extern RunOptionsRec RunOptions;
 

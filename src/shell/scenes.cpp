@@ -5,6 +5,13 @@
 #include "game/frame.h"
 #include "game/gameover.h"
 #include "game/state.h"
+#include "stages/state.h"
+#include "story/scenes.h"
+
+namespace {
+// The final area of the course chosen, 0..2: the story's route.
+Integer Route() { return static_cast<Integer>(AreaOrder(6) - 8); }
+}  // namespace
 
 SceneStep SceneTable[17] = {
     RunGameFrame,  // 0 game frame
@@ -17,11 +24,11 @@ SceneStep SceneTable[17] = {
     nullptr,   // 7 options
     nullptr,   // 8
     nullptr,   // 9 area select
-    nullptr,   // 10 prologue
-    nullptr,   // 11 story before the final area
-    nullptr,   // 12 ending
-    nullptr,   // 13 credits
+    [] { RunPrologue(Players(CurPlayer).Pilot); },             // 10 prologue
+    [] { RunFinalStory(Players(CurPlayer).Pilot, Route()); },  // 11 story before the final area
+    [] { RunEnding(Players(CurPlayer).Pilot, Route()); },      // 12 ending
+    [] { RunCredits(Players(CurPlayer).Pilot, Route()); },     // 13 credits
     nullptr,   // 14
     RunLogo,   // 15 logo
-    nullptr,   // 16 information screen
+    [] { RunInfoScreen(Difficulty, Players(CurPlayer).Pilot, AreaOrder(6)); },  // 16 information screen
 };

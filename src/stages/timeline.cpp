@@ -14,6 +14,7 @@
 #include "stages/maps.h"
 #include "stages/scroll.h"
 #include "stages/state.h"
+#include "story/quips.h"
 
 namespace {
 
@@ -191,16 +192,15 @@ void CatchUpClock(Integer firstFrame) {
 }
 
 // The courses a --start-area run can play: slots 1..6 of courses A, B and C.
-constexpr Integer RunnerCourses[3][6] = {{3, 4, 5, 6, 7, 8}, {5, 6, 1, 2, 7, 9}, {1, 2, 3, 4, 7, 10}};
 
 // The first course that holds the area, with the area moved to slot 1: a regular area swaps places
 // with the course's first area; the arena or a final area simply takes slot 1.
 void SetRunnerCourse(Integer area) {
   int course = 0;
   for (int c = 2; c >= 0; --c)
-    if (std::ranges::find(RunnerCourses[c], area) != std::end(RunnerCourses[c])) course = c;
+    if (std::ranges::find(CourseAreas[c], area) != std::end(CourseAreas[c])) course = c;
   AreaOrder(0) = 0;
-  for (int j = 1; j <= 6; ++j) AreaOrder(j) = RunnerCourses[course][j - 1];
+  for (int j = 1; j <= 6; ++j) AreaOrder(j) = CourseAreas[course][j - 1];
   for (int j = 2; j <= 4; ++j)
     if (AreaOrder(j) == area) AreaOrder(j) = AreaOrder(1);
   AreaOrder(1) = area;
@@ -236,6 +236,8 @@ void RunTimeline(Integer& areaId) {
   if (const AreaEnd* end = FindEnd(area); end && AreaFrame > end->LeaveAfter && PlayState == 0) PlayState = 10;
 }
 
+const Integer CourseAreas[3][6] = {{3, 4, 5, 6, 7, 8}, {5, 6, 1, 2, 7, 9}, {1, 2, 3, 4, 7, 10}};
+
 void StartArea() {
   const Integer slot = CourseSlot;
   SetRankAndMapLevel(slot);
@@ -255,6 +257,7 @@ void StartArea() {
   PlayerInvulnerable = -1;
   SetWeaponRates();
   EmptyPools();
+  SetupQuips(Players(CurPlayer).Pilot);
   PilotFace = 99;
   ShownFace = 99;
   LoadStageMaps(AreaId);
@@ -264,7 +267,7 @@ void StartArea() {
   SelectMusic(AreaId);
 }
 
-void StartGameAtArea(Integer area, Integer pilot, Integer difficulty, Integer firstFrame) {
+void BeginRunnerGame(Integer pilot, Integer difficulty) {
   CurPlayer = pilot;
   Difficulty = difficulty;
   PowerLevel = 0;
@@ -277,6 +280,10 @@ void StartGameAtArea(Integer area, Integer pilot, Integer difficulty, Integer fi
   PracticeMode = 0;
   ExtendCount = 1;
   PlayerX = PlayerY = PlayerDirX = PlayerDirY = 0;
+}
+
+void StartGameAtArea(Integer area, Integer pilot, Integer difficulty, Integer firstFrame) {
+  BeginRunnerGame(pilot, difficulty);
   SetRunnerCourse(area);
   StartArea();
   CatchUpClock(firstFrame);

@@ -16,6 +16,11 @@ void RunTimeline(Integer& areaId);
 // The highest member index of a wave of code `code`: the wave is members 0..WaveCount(code).
 Integer WaveCount(Integer code);
 
+// The areas of course slots 1..6 of courses A, B and C, before the shuffle.
+extern const Integer CourseAreas[3][6];
+// A new game for the runner: this player record on this difficulty, course slot 1.
+void BeginRunnerGame(Integer pilot, Integer difficulty);
+
 // The runner's --start-area: a new game with this pilot's loadout on this difficulty, course slot 1
 // holding `area`. With a first frame other than AreaStartFrame + 1 the scenery and the clock's
 // settings are brought up to that frame (nothing spawned on the way is kept), so the timeline's

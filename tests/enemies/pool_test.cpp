@@ -143,7 +143,7 @@ TEST_F(EnemyPool, RammingWithAShieldCostsAPointAndDealsFiveWithoutTheMultiplier)
   Shield = 2;
   Shots(0).Sheet = 18;  // even if shot slot 0 holds a charge shot
   PlayerFx(1) = 3;
-  EnemyRec& e = PutEnemy(0, 2, 224, 400);
+  EnemyRec& e = PutEnemy(0, 140, 224, 400);  // a decoration: its own frame makes no sound
   e.HitPoints = 5;
   e.Score = 100;
   Integer slot = 0;

@@ -127,7 +127,7 @@ TEST_F(Spawn, EntryPointsByMemberKindAndFormation) {
       {2, 4, -50, 216, 10, 0},
       {0, 10, -50, 216, 10, 0},
       {1, 10, 492, 216, -10, 0},
-      {0, 7, 64, -40, 0, 0},       // by kind
+      {0, 7, 64, -40, 0, 4},       // by kind, falling
       {4, 16, 32, 480, 0, -1},     // members 0, 2, 4 on the left
       {3, 17, 416, -32, 0, 1},
       {0, 18, 300, 480, 0, -1},    // under the ship

@@ -260,6 +260,20 @@ TEST_F(Collisions, ItemsGiveWhatTheyCarryAndShowACaption) {
   }
 }
 
+TEST_F(Collisions, ACaptionThatTakesTheCollectedItemsSlotKeepsItsPicture) {
+  for (int kind : {4, 14}) {
+    SCOPED_TRACE(kind);
+    SetUp();
+    FrameCounter = 2;  // an even frame, when items turn their picture
+    PutItem(0, kind, 104, 104);
+    Integer slot = 0;
+    UpdateEffect(slot);
+    EXPECT_GE(Effects(0).Kind, 20);  // the caption, in the item's slot
+    EXPECT_EQ(Effects(0).FrameCol, 0);
+    TearDown();
+  }
+}
+
 TEST_F(Collisions, ItemsArePickedUpOnlyInPlayAndWithinStrictBounds) {
   struct Case {
     double X, Y;

@@ -118,7 +118,7 @@ TEST_F(Drawing, ShakeEndsWithThePictureInPlaceAndItsSound) {
   Long start = ClockMs();
   ScreenWipe(15);
   EXPECT_GE(ClockMs() - start, 20 * 50);
-  EXPECT_EQ(MeswiTop, 300);
+  EXPECT_EQ(MeswiTop, 301);  // back over the inside of the message frame
   EXPECT_EQ(LitPixels(MSCREEN, 0xFF0000).Count, 480 * 480);
   EXPECT_EQ(Sounds(), std::vector<int>{3});
 }

@@ -54,7 +54,8 @@ TEST(Runner, HeadlessRunWritesShotsDumpAndLog) {
 }
 
 TEST(Runner, BadArgumentsAreRefusedWithTheUsage) {
-  for (const char* args : {"--frames", "--frames x", "--shot 5", "--bogus", "--seed -1", "--input /nonexistent/x"})
+  for (const char* args : {"--frames", "--frames x", "--shot 5", "--bogus", "--seed -1", "--input /nonexistent/x",
+                           "--spawn 5", "--spawn 5:x", "--spawn 5:0", "--spawn 5:20:1:2"})
     EXPECT_EQ(Shell(Exe() + " --headless " + args + " >/dev/null 2>&1"), 2) << args;
   EXPECT_EQ(Shell(Exe() + " --help >/dev/null"), 0);
 }

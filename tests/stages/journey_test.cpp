@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "game/state.h"
+#include "platform/pictures.h"
 #include "stage_test.h"
 #include "stages/maps.h"
 #include "stages/scroll.h"
@@ -69,8 +70,11 @@ TEST_F(StageTest, EveryAreaPaintsOnlyGivenRowsAndJumpsOnlyAtDeclaredJoins) {
       MapLevel = 1;
       AreaId = j.Area;
       LoadStageMaps(j.Area);
-      LayerWatch layers[2] = {{&BackMap, 90, DeclaredJoins(j.Back), {LayerCol(0), LayerRow(0)}, {}},
-                              {&FrontMap, 110, j.Front ? DeclaredJoins(j.Front) : std::set<Join>{},
+      // tile v is the cell at column v / 10, row v % 10 of its sheet
+      const int backTiles = HAI(0).Width / 32 * 10, frontTiles = HAI(1).Width / 32 * 10;
+      ASSERT_GT(backTiles, 0) << "pictures not built";
+      LayerWatch layers[2] = {{&BackMap, backTiles, DeclaredJoins(j.Back), {LayerCol(0), LayerRow(0)}, {}},
+                              {&FrontMap, frontTiles, j.Front ? DeclaredJoins(j.Front) : std::set<Join>{},
                                {LayerCol(1), LayerRow(1)}, {}}};
       const int layerCount = j.Front ? 2 : 1;
       for (int i = 0; i < layerCount; ++i)

@@ -13,6 +13,10 @@ assets/maps/README.md). Besides writing the grids, the compiler checks:
   each such gap continues by at least 64 pixels into the row drawn above it, across the joins
   too, so the ship is never trapped.
 
+The wave table enemy.map comes from one source per area (enemy.area1.txt ...), each wave a step
+and a name from enemy.kinds.txt; a step outside 1..160, two waves on one step or an unknown name
+stops the build.
+
 Any failure stops the build with a message naming the map, the join or row and the column.
 """
 
@@ -29,7 +33,7 @@ TILE = 32
 PANEL = 15
 UNREACHED = 255  # rows no source line gives: drawing one would show the fault at once
 PATH_WIDTH = 64
-SHEETS = {"back": ("hai_0.png", 90), "front": ("hai_1.png", 110)}
+SHEETS = {"back": ("hai_0.png", 130), "front": ("hai_1.png", 110)}
 MASK_SHEET = "hai_2.png"
 
 
@@ -375,20 +379,62 @@ def previews(m, tiles, out_dir):
                   render_rows(m, tiles, rows, 1))
 
 
-def write_enemy_map(src_dir, out_dir):
-    """enemy.map: the wave codes of enemy.txt, "wave AREA STEP CODE" per line."""
-    data = bytearray(SIZE * SIZE)
-    path = os.path.join(src_dir, "enemy.txt")
+AREAS = range(1, 11)
+FIRST_STEP, LAST_STEP = 1, 160  # step s is read at area frame 30 s
+
+
+def read_wave_kinds(src_dir):
+    """enemy.kinds.txt: "NAME CODE description" per line, the names the area sources use."""
+    path = os.path.join(src_dir, "enemy.kinds.txt")
+    kinds = {}
     with open(path, encoding="utf-8") as f:
         for no, line in enumerate(f, 1):
             words = line.split("#")[0].split()
             if not words:
                 continue
-            if words[0] != "wave" or len(words) != 4:
-                raise SourceError("%s:%d: wave AREA STEP CODE" % (path, no))
-            area, step, code = (int(v) for v in words[1:])
-            if not (0 <= area < SIZE and 0 <= step < SIZE and 0 <= code < SIZE):
-                raise SourceError("%s:%d: outside the table" % (path, no))
+            if len(words) < 2 or not words[1].isdigit():
+                raise SourceError("%s:%d: NAME CODE description" % (path, no))
+            name, code = words[0], int(words[1])
+            if name in kinds or not 1 <= code < SIZE:
+                raise SourceError("%s:%d: %s named twice or its code outside 1..255" % (path, no, name))
+            kinds[name] = code
+    return kinds
+
+
+def read_area_waves(path, area, kinds):
+    """enemy.areaN.txt: "area N", then "STEP NAME" per wave, at most one wave a step."""
+    waves = {}
+    declared = None
+    with open(path, encoding="utf-8") as f:
+        for no, line in enumerate(f, 1):
+            words = line.split("#")[0].split()
+            if not words:
+                continue
+            if words[0] == "area" and len(words) == 2:
+                declared = int(words[1])
+                continue
+            if len(words) != 2 or not words[0].isdigit():
+                raise SourceError("%s:%d: STEP NAME" % (path, no))
+            step, name = int(words[0]), words[1]
+            if declared != area:
+                raise SourceError("%s:%d: the source must begin with \"area %d\"" % (path, no, area))
+            if not FIRST_STEP <= step <= LAST_STEP:
+                raise SourceError("%s:%d: step %d outside %d..%d" % (path, no, step, FIRST_STEP, LAST_STEP))
+            if step in waves:
+                raise SourceError("%s:%d: a second wave at step %d" % (path, no, step))
+            if name not in kinds:
+                raise SourceError("%s:%d: no wave named %s in enemy.kinds.txt" % (path, no, name))
+            waves[step] = kinds[name]
+    return waves
+
+
+def write_enemy_map(src_dir, out_dir):
+    """enemy.map: column AREA, row STEP holds the code of the wave read at that step."""
+    kinds = read_wave_kinds(src_dir)
+    data = bytearray(SIZE * SIZE)
+    for area in AREAS:
+        path = os.path.join(src_dir, "enemy.area%d.txt" % area)
+        for step, code in read_area_waves(path, area, kinds).items():
             data[area + SIZE * step] = code
     with open(os.path.join(out_dir, "enemy.map"), "wb") as f:
         f.write(bytes(data))

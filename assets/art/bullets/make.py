@@ -1,5 +1,6 @@
-"""Enemy bullets and beams (TOKU): bright pink and orange orbs with a white core and a dark rim,
-so they read on black space and on bright ground alike."""
+"""Enemy bullets and beams (TOKU): bright pink orbs with a big white core and a dark rim that
+pulse between two shades of pink, so they read on black space, on bright ground and on the
+burning field's orange lava alike (no enemy bullet is orange)."""
 
 import math
 import os
@@ -10,7 +11,7 @@ from pixelkit import (Canvas, Noise, Sheet, dither_pick, raster_poly, transform,
                       write_svg)
 
 PINK = ["#3a0020", "#c0106a", "#ff3c9a", "#ff9ad0", "#ffffff"]     # rim .. core
-ORANGE = ["#3a0a00", "#d0400a", "#ff8a1a", "#ffe070", "#ffffff"]
+PINK_HOT = ["#3a0020", "#ff3c9a", "#ffa0d8", "#ffe4f4", "#ffffff"]  # the pulse's bright phase
 VIOLET = ["#200038", "#8a1ae0", "#c060ff", "#ecb8ff", "#ffffff"]
 LIME = ["#102a00", "#50b000", "#9af030", "#e8ffa0", "#ffffff"]
 RED = ["#300000", "#b00010", "#ff2a2a", "#ffa0a0", "#ffffff"]
@@ -52,23 +53,42 @@ def beam(w, h, colours, vertical=True):
 
 
 def long_beam(w, h, colours):
-    """A beam that the game reveals from the bottom up while it grows: its body has moving bands
-    and its bottom rows (the leading end) are a round bright head."""
+    """A beam that the game reveals from the bottom up while it grows. A white-hot core in a
+    coloured sheath with a crackling edge, two energy strands twisting round the core, a bright
+    pulse ring every few rows, and a flaring head in the bottom rows (the leading end)."""
     c = Canvas(w, h)
-    head = min(16, w)
+    n = Noise(w * 7 + 3)
+    head = min(18, w + 2)
+    half = w / 2
     for y in range(h):
+        # the edge crackles: the sheath's width wavers a little from row to row
+        wob = (n.at(y / 2.5, 1.5) - 0.5) * 0.16
         for x in range(w):
-            d = abs(x + 0.5 - w / 2) / (w / 2)
-            band = 0.08 * math.sin(y * 0.7) + 0.05 * math.sin(y * 0.23 + 1)
+            d = abs(x + 0.5 - half) / half
             if y >= h - head:
-                # round leading end
                 t = (y - (h - head)) / head
-                if d > math.sqrt(max(0.0, 1 - t * t)):
+                r = math.sqrt(max(0.0, 1 - t * t)) * (1.0 + 0.12 * (1 - t))
+                if d > min(1.0, r):
                     continue
-                d = d / max(0.3, math.sqrt(max(0.0, 1 - t * t)))
-            e = d + band * (1 - d) * 2   # the bands ripple the core, the edges stay straight
-            k = 4 if e < 0.28 else 3 if e < 0.5 else 2 if e < 0.75 else 1 if d < 0.92 else 0
+                d = d / max(0.25, r)
+            elif d > 0.94 + wob:
+                continue
+            pulse = 0.16 if (y % 24) in (0, 1) else 0.07 if (y % 24) in (2, 23) else 0.0
+            e = d - pulse
+            k = 4 if e < 0.24 else 3 if e < 0.46 else 2 if e < 0.74 else 1 if e < 0.88 + wob else 0
             c.set(x, y, colours[k])
+    # two strands twisting round the core, drawn as joined runs so they read as lines
+    f = 0.13 if w > 20 else 0.21
+    for ph in (0.0, math.pi):
+        prev = None
+        for y in range(h - head):
+            sx = half + math.sin(y * f + ph) * half * 0.58
+            front = math.cos(y * f + ph) > 0
+            xs = range(int(min(sx, prev if prev is not None else sx)), int(max(sx, prev if prev is not None else sx)) + 2)
+            for xx in xs:
+                if 0 <= xx < w and c.px[y][xx] is not None:
+                    c.set(xx, y, colours[4] if front else colours[1])
+            prev = sx
     return c
 
 
@@ -144,7 +164,7 @@ def big_orb(direction, frame):
                     c.set(x, y, dither_pick([PINK[3], PINK[2], PINK[1], PINK[0]], t, x, y))
     r = 16.5 if frame == 0 else 15
     ox, oy = 32 + 8 * math.sin(a), 32 - 8 * math.cos(a)  # orb sits ahead of the centre
-    orb(64, PINK if frame == 0 else ORANGE, r=r, cx=ox, cy=oy, c=c)
+    orb(64, PINK if frame == 0 else PINK_HOT, r=r, cx=ox, cy=oy, c=c)
     return c
 
 
@@ -168,11 +188,11 @@ def blast(frame):
 def main(outdir):
     small = Sheet(10, 10, 2, 1)
     small.put(0, 0, orb(10, PINK))
-    small.put(1, 0, orb(10, ORANGE))
+    small.put(1, 0, orb(10, PINK_HOT))
     write_svg(outdir, "toku_2", small.canvas)
     large = Sheet(16, 16, 2, 1)
     large.put(0, 0, orb(16, PINK))
-    large.put(1, 0, orb(16, ORANGE))
+    large.put(1, 0, orb(16, PINK_HOT))
     write_svg(outdir, "toku_32", large.canvas)
     for name, cell in (("toku_23", mine()),):
         sheet = Sheet(24, 24, 1, 2)
@@ -188,7 +208,7 @@ def main(outdir):
         write_svg(outdir, name, sheet.canvas)
     write_svg(outdir, "toku_21", beam(5, 32, PINK))
     write_svg(outdir, "toku_22", beam(32, 5, PINK, vertical=False))
-    write_svg(outdir, "toku_5", beam(5, 64, ORANGE))
+    write_svg(outdir, "toku_5", beam(5, 64, PINK_HOT))
     orbs = Sheet(64, 64, 2, 4)
     for row in range(4):
         for col in range(2):

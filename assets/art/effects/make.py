@@ -1,4 +1,4 @@
-"""Explosions and shards (TOKU): hot, short fireballs that burn out into smoke."""
+"""Explosions (TOKU): hot, short fireballs that burn out into smoke."""
 
 import math
 import os
@@ -6,7 +6,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from pixelkit import RAMPS, Canvas, Sheet, dither_pick, raster_poly, transform, write_svg  # noqa: E402
+from pixelkit import Canvas, Sheet, dither_pick, raster_poly, transform, write_svg  # noqa: E402
 
 # Every blast is drawn as solid billows (overlapping balls, each shaded on its own) in bands of
 # one ramp, never as per-pixel noise, and outlined so it reads on bright ground as well as in space.
@@ -233,32 +233,6 @@ def flash(frame):
     return c
 
 
-def shard(side, hot):
-    """Half of boss 230's armour shell: 48 x 96, broken along a jagged seam."""
-    c = Canvas(48, 96)
-    seam = [(40, 0), (44, 14), (36, 26), (46, 40), (38, 55), (45, 70), (35, 84), (42, 96)]
-    outer = [(10, 4), (26, 0)] + seam + [(20, 96), (6, 82), (2, 48), (4, 20)]
-    if side == 1:
-        outer = [(47 - x, y) for x, y in outer]
-    plate = RAMPS["gunmetal"] if not hot else ["#200800", "#803010", "#d06018", "#ffa040", "#fff0b0"]
-    pix = set(raster_poly(outer, 48, 96))
-    for x, y in pix:
-        inside = all((x + dx, y + dy) in pix for dx, dy in ((2, 0), (-2, 0), (0, 2), (0, -2)))
-        band = (y // 12) % 2
-        c.set(x, y, plate[2 + band] if inside else plate[1])
-    # rivets and a glowing crack along the seam
-    for y in range(6, 96, 12):
-        for x in range(8, 40, 14):
-            xx = x if side == 0 else 47 - x
-            if (xx, y) in pix:
-                c.set(xx, y, plate[4])
-    for x, y in pix:
-        if any((x + dx, y) not in pix for dx in ((3,) if side == 0 else (-3,))):
-            c.set(x, y, "#ffd23a" if hot else "#ff6a20")
-    c.outline(plate[0])
-    return c
-
-
 def main(outdir):
     for name, blast in (("toku_4", enemy_blast), ("toku_3", plasma_blast), ("toku_9", boss_blast)):
         sheet = Sheet(SIZE, SIZE, CELLS, 1)
@@ -269,11 +243,6 @@ def main(outdir):
     for f in range(1, 5):
         sheet.put(f, 0, flash(f))
     write_svg(outdir, "toku_29", sheet.canvas)
-    sheet = Sheet(48, 96, 2, 2)
-    for row in range(2):
-        for col in range(2):
-            sheet.put(col, row, shard(col, row == 1))
-    write_svg(outdir, "toku_25", sheet.canvas)
 
 
 if __name__ == "__main__":

@@ -2,10 +2,10 @@
 import math
 
 from flyers import beam_dropper, swayer26
-from palette import (AMBER, CYAN, DARK, EYE, GOLD, GUNMETAL, NAVY, OLIVE, ORANGE, RED, RUST,
-                     STEEL, STRIPE_K, STRIPE_Y, TAN, TEAL, WHITE)
+from palette import AMBER, CYAN, DARK, EYE, GOLD, GUNMETAL, RED, STRIPE_K, STRIPE_Y, TAN, WHITE
 from parts import barrel, canopy, eye, finish, flame
-from pixel import Canvas, Pen
+from pixel import Pen
+import relief as rl
 
 
 def aim_pen(p, degrees):
@@ -13,11 +13,11 @@ def aim_pen(p, degrees):
     return p.sub(angle=degrees - 90)
 
 
-def octo_base(p, r, mat):
+def octo_base(p, r, ramp):
     k = r * 0.42
-    p.poly([(-k, -r), (k, -r), (r, -k), (r, k), (k, r), (-k, r), (-r, k), (-r, -k)], mat, r=3)
-    for x, y in ((-r + 3, -k), (r - 3, -k), (-r + 3, k), (r - 3, k)):
-        p.dot(x, y, mat.shades[0])
+    m = rl.poly(p, [(-k, -r), (k, -r), (r, -k), (r, k), (k, r), (-k, r), (-r, k), (-r, -k)], ramp, r=4)
+    rl.blotches(p, m, ramp, int(r * 7), scale=3.0, cover=0.25)
+    rl.rivets(p, [(-r + 3, -k), (r - 3, -k), (-r + 3, k), (r - 3, k)], ramp)
 
 
 def en_11(sheet):
@@ -27,11 +27,11 @@ def en_11(sheet):
     for col, (a100, a101) in aims.items():
         c = sheet.cell(col, 1)
         p = Pen(c)
-        octo_base(p, 14, OLIVE)
+        octo_base(p, 14, rl.CAMO)
         for a in (a101, a100):
             q = aim_pen(p, a)
             barrel(q, 0, 0, 0, 15, 4)
-        p.ball(0, 0, 7, TAN)
+        rl.ellipse(p, 0, 0, 7, 7, rl.SAND)
         eye(p, 0, 0, 2.2, EYE)
         finish(c)
 
@@ -41,33 +41,13 @@ def en_12(sheet):
     for col in range(8):
         c = sheet.cell(col, 0)
         p = Pen(c)
-        p.rect(-15, -15, 15, 15, GUNMETAL, r=3)
-        p.rect(-11, -11, 11, 11, STEEL, r=2)
+        rl.rect(p, -15, -15, 15, 15, rl.IRON, r=3)
+        rl.rect(p, -11, -11, 11, 11, rl.STEEL, r=2)
         q = aim_pen(p, 30 * col - 15)
         barrel(q, -2.5, 0, -2.5, 15, 3)
         barrel(q, 2.5, 0, 2.5, 15, 3)
-        p.ball(0, 0, 7, NAVY)
+        rl.ellipse(p, 0, 0, 7, 7, rl.COBALT)
         eye(p, 0, 0, 2.5, AMBER)
-        finish(c)
-
-
-def beam_gun(p, nozzles):
-    """Wall beam gun; nozzles = (-1,), (1,) or (-1, 1) for screen left / right."""
-    p.rect(-11, -14, 11, 14, GUNMETAL, r=3)
-    p.rect(-8, -11, 8, 11, TEAL, r=2)
-    for s in nozzles:
-        p.rect(s * 9 - 5, -6, s * 9 + 5, 6, STEEL, r=2)
-        p.rect(s * 14 - 2, -4, s * 14 + 2, 4, GUNMETAL, shade="flat", level=0)
-        eye(p, s * 13, 0, 2, CYAN)
-    eye(p, 0, 0, 3.5, CYAN)
-
-
-def en_13(sheet):
-    """Horizontal beam gun: row 0 faces right; row 1 has nozzles both ways (it is drawn for
-    the right-wall companion and for both ground beam guns)."""
-    for row, nozzles in ((0, (1,)), (1, (-1, 1))):
-        c = sheet.cell(0, row)
-        beam_gun(Pen(c), nozzles)
         finish(c)
 
 
@@ -78,10 +58,10 @@ def en_15(sheet):
         p = Pen(c)
         for i in range(4):
             a = math.radians(col * 18 + i * 90)
-            p.line(0, -4, 14 * math.cos(a), -4 + 9 * math.sin(a), 4, ORANGE, r=1)
-        p.ellipse(0, 2, 9, 13, STEEL, r=3)
+            rl.fill(p, p.m_line(0, -4, 14 * math.cos(a), -4 + 9 * math.sin(a), 4), rl.GOLD, r=1)
+        rl.ellipse(p, 0, 2, 9, 13, rl.STEEL, r=3)
         p.rect(-9, -2, 9, 1, RED, shade="flat", level=2)
-        p.ellipse(0, 11, 5, 4, RED, r=2)
+        rl.ellipse(p, 0, 11, 5, 4, rl.CRIMSON, r=2)
         p.dot(-3, 6, WHITE)
         finish(c)
 
@@ -91,28 +71,29 @@ def en_23(sheet):
     for col in range(4):
         c = sheet.cell(col, 0)
         p = Pen(c)
-        p.rect(-15, -15, 15, 15, TAN, r=3)
+        rl.rect(p, -15, -15, 15, 15, rl.SAND, r=3)
         p.rect(-11, -11, 11, 11, DARK, shade="flat", level=0)
         if col == 3:
             eye(p, 0, 0, 4, AMBER)
         gap = [0, 3, 6, 10][col]
         if gap < 10:
-            p.rect(-11, -11, -gap - 0.5, 11, OLIVE, r=2)
-            p.rect(gap + 0.5, -11, 11, 11, OLIVE, r=2)
+            rl.rect(p, -11, -11, -gap - 0.5, 11, rl.CAMO, r=2)
+            rl.rect(p, gap + 0.5, -11, 11, 11, rl.CAMO, r=2)
         for x in (-13, 13):
             for y in (-13, 13):
                 p.dot(x, y, TAN.shades[0])
         finish(c)
 
 
-def tank(p, hull=OLIVE, turret=TAN, tread=0):
+def tank(p, hull=rl.CAMO, turret=rl.SAND, tread=0):
     """Tracked tank, nose +y."""
     for s in (-1, 1):
-        p.rect(s * 11 - 4, -13, s * 11 + 4, 13, GUNMETAL, r=1)
+        rl.rect(p, s * 11 - 4, -13, s * 11 + 4, 13, rl.IRON, r=1)
         for y in range(-12 + tread * 2, 13, 4):
             p.line(s * 11 - 3, y, s * 11 + 3, y, 1, GUNMETAL, shade="flat", level=0, line=False)
-    p.rect(-8, -11, 8, 11, hull, r=3)
-    p.ball(0, -1, 6, turret)
+    m = rl.rect(p, -8, -11, 8, 11, hull, r=3)
+    rl.blotches(p, m, hull, 24, scale=2.5, cover=0.35)
+    rl.ellipse(p, 0, -1, 6, 6, turret)
     barrel(p, 0, 2, 0, 15, 3)
 
 
@@ -127,7 +108,7 @@ def en_27(sheet):
     """Ground-launched dart: column 0 in its cradle on the ground, column 1 launched."""
     c = sheet.cell(0, 0)
     p = Pen(c)
-    p.rect(-10, -15, 10, 15, GUNMETAL, r=2)
+    rl.rect(p, -10, -15, 10, 15, rl.IRON, r=2)
     for y in range(-13, 14, 6):
         p.line(-9, y, 9, y, 1, GOLD, shade="flat", level=2, line=False)
     dart_body(p)
@@ -140,9 +121,9 @@ def en_27(sheet):
 
 
 def dart_body(p):
-    p.poly([(-8, -14), (8, -14), (3, -6), (-3, -6)], RED, r=1)
-    p.poly([(-3, -13), (3, -13), (4, 8), (0, 15), (-4, 8)], STEEL, r=1)
-    p.poly([(-4, 7), (4, 7), (0, 15)], RED, r=1)
+    rl.poly(p, [(-8, -14), (8, -14), (3, -6), (-3, -6)], rl.CRIMSON, r=1)
+    rl.poly(p, [(-3, -13), (3, -13), (4, 8), (0, 15), (-4, 8)], rl.STEEL, r=1)
+    rl.poly(p, [(-4, 7), (4, 7), (0, 15)], rl.CRIMSON, r=1)
 
 
 def en_28(sheet):
@@ -150,17 +131,17 @@ def en_28(sheet):
     for col in range(2):
         c = sheet.cell(col, 0)
         p = Pen(c)
-        octo_base(p, 15, GUNMETAL)
+        octo_base(p, 15, rl.IRON)
         if col == 0:
             for i in range(4):
                 q = p.sub(angle=i * 90)
-                q.poly([(0, 0), (-9, 9), (0, 12), (9, 9)], OLIVE, r=2)
-            p.ball(0, 0, 3, TAN, line=True)
+                rl.poly(q, [(0, 0), (-9, 9), (0, 12), (9, 9)], rl.CAMO, r=2)
+            rl.ellipse(p, 0, 0, 3, 3, rl.SAND)
         else:
             for i in range(4):
                 q = p.sub(angle=i * 90 + 45)
-                q.poly([(-5, 10), (5, 10), (4, 15), (-4, 15)], OLIVE, r=1)
-            p.ball(0, 0, 9, RED)
+                rl.poly(q, [(-5, 10), (5, 10), (4, 15), (-4, 15)], rl.CAMO, r=1)
+            rl.ellipse(p, 0, 0, 9, 9, rl.CRIMSON)
             barrel(p, 0, 2, 0, 15, 4)
             eye(p, 0, -2, 3, EYE)
         finish(c)
@@ -172,8 +153,8 @@ def en_29(sheet):
     p = Pen(c)
     for i in range(8):
         a = math.radians(i * 45 + 22.5)
-        p.ball(13 * math.cos(a), 13 * math.sin(a), 2.5, GUNMETAL, line=True)
-    p.ball(0, 0, 12, RUST)
+        rl.ellipse(p, 13 * math.cos(a), 13 * math.sin(a), 2.5, 2.5, rl.IRON)
+    rl.ellipse(p, 0, 0, 12, 12, rl.BRONZE)
     p.rect(-12, -2, 12, 2, GOLD, shade="flat", level=2, line=False)
     p.rect(-2, -12, 2, 12, GOLD, shade="flat", level=1, line=False)
     eye(p, 0, 0, 3, EYE)
@@ -181,7 +162,7 @@ def en_29(sheet):
 
 
 def pad_base(p, arrow):
-    p.rect(-15, -15, 15, 15, GUNMETAL, r=2)
+    rl.rect(p, -15, -15, 15, 15, rl.IRON, r=2)
     for i in range(-15, 16, 6):
         p.c.paint(p.m_poly([(i, -15), (i + 3, -15), (i - 1, -11), (i - 4, -11)]), STRIPE_Y)
         p.c.paint(p.m_poly([(i, 11), (i + 3, 11), (i - 1, 15), (i - 4, 15)]), STRIPE_Y)
@@ -198,15 +179,15 @@ def en_33(sheet):
             p = Pen(c)
             pad_base(p, arrow)
             gap = [10, 9, 7, 3][col]
-            p.rect(-10, -10, -gap, 10, STEEL, r=1)
-            p.rect(gap, -10, 10, 10, STEEL, r=1)
+            rl.rect(p, -10, -10, -gap, 10, rl.STEEL, r=1)
+            rl.rect(p, gap, -10, 10, 10, rl.STEEL, r=1)
             if col < 3:
                 size = [8, 6, 4][col]
                 if col <= 1:
                     for i in range(4):
                         q = p.sub(angle=i * 90 + 45)
-                        q.poly([(-1.5, 0), (1.5, 0), (0, size + 3)], RED, r=1)
-                p.ball(0, 0, size, STEEL)
+                        rl.poly(q, [(-1.5, 0), (1.5, 0), (0, size + 3)], rl.CRIMSON, r=1)
+                rl.ellipse(p, 0, 0, size, size, rl.STEEL)
                 p.ball(0, 0, size * 0.55, RED, line=False)
             finish(c)
 
@@ -222,49 +203,14 @@ def en_43(sheet):
         for col in range(2):
             c = sheet.cell(col, row)
             p = Pen(c, angle=angle)
-            tank(p, hull=RUST, turret=GUNMETAL, tread=col)
-            p.ball(0, -1, 6, GUNMETAL)
+            tank(p, hull=rl.BRONZE, turret=rl.IRON, tread=col)
+            rl.ellipse(p, 0, -1, 6, 6, rl.IRON)
             q = Pen(c)
             for s in (-1, 1):
-                q.rect(-2, s * 5, 2, s * 11, STEEL, r=1)
+                rl.rect(q, -2, s * 5, 2, s * 11, rl.STEEL, r=1)
                 q.dot(0, s * 10.5, CYAN.shades[3])
             eye(q, 0, 0, 2.5, CYAN)
             finish(c)
-
-
-def hole(p, r):
-    p.ellipse(0, 0, r + 3, r + 3, TAN, r=2)
-    p.ellipse(0, 0, r, r, DARK, shade="flat", level=0)
-
-
-def burrower(p, depth):
-    """Turret dome that sinks into its hole: depth 0 out, 1-3 sinking, 4 gone."""
-    hole(p, 13)
-    if depth >= 4:
-        p.ellipse(0, 1, 9, 8, DARK, shade="flat", level=1, line=False)
-        return
-    k = [1.0, 0.8, 0.62, 0.45][depth]
-    tmp = Canvas(p.c.w, p.c.h)
-    q = Pen(tmp, p.ox, p.oy).sub(0, depth * 1.5, k=k)
-    q.ball(0, 0, 12, RED)
-    q.ball(0, -2, 7, GUNMETAL)
-    barrel(q, 0, 0, 0, 13, 4)
-    eye(q, 0, -3, 3, AMBER)
-    # once it sinks, the rim of the hole cuts it off
-    keep = p.m_ellipse(0, 0, 15, 15) if depth == 0 else p.m_ellipse(0, 0, 12, 12)
-    for (x, y) in keep:
-        if tmp.px[y][x] is not None:
-            p.c.px[y][x] = tmp.px[y][x]
-
-
-def en_45(sheet):
-    """Burrower boss 200, its ground turrets 201-202 and hatch 110: column 0 fully out,
-    1-3 sinking, 4 the empty hole."""
-    for col in range(5):
-        c = sheet.cell(col, 0)
-        p = Pen(c)
-        burrower(p, col)
-        finish(c)
 
 
 def en_46(sheet):
@@ -272,16 +218,16 @@ def en_46(sheet):
     c = sheet.cell(0, 0)
     p = Pen(c)
     for s in (-1, 1):
-        p.rect(-30, s * 11 - 4, 30, s * 11 + 4, GUNMETAL, r=1)
+        rl.rect(p, -30, s * 11 - 4, 30, s * 11 + 4, rl.IRON, r=1)
         for x in range(-28, 29, 4):
             p.line(x, s * 11 - 3, x, s * 11 + 3, 1, GUNMETAL, shade="flat", level=0, line=False)
-    p.rect(-26, -9, 26, 9, STEEL, r=3)
+    rl.rect(p, -26, -9, 26, 9, rl.STEEL, r=3)
     for s in (-1, 1):
         for i in range(3):
             x = s * (22 - i * 3)
             p.c.paint(p.m_poly([(x, -8), (x + s * 1.5, -8), (x + s * 1.5, 8), (x, 8)]),
                       STRIPE_Y if i % 2 == 0 else STRIPE_K)
-    p.rect(-12, -7, 12, 7, NAVY, r=2)
+    rl.rect(p, -12, -7, 12, 7, rl.COBALT, r=2)
     canopy(p, 0, 0, 5, 3)
     finish(c)
 
@@ -290,9 +236,9 @@ def hover_tank(p, lean):
     """Rising tank: a hover tank with its gun pointing up; lean +1 moving right, -1 left."""
     for s in (-1, 1):
         w = 5 if s != lean else 4
-        p.ellipse(s * 11, 2, w, 12, GUNMETAL, r=2)
-    p.rect(-9, -10, 9, 13, OLIVE, r=3)
-    p.ball(lean * 1.5, 2, 7, TAN)
+        rl.ellipse(p, s * 11, 2, w, 12, rl.IRON, r=2)
+    rl.rect(p, -9, -10, 9, 13, rl.CAMO, r=3)
+    rl.ellipse(p, lean * 1.5, 2, 7, 7, rl.SAND)
     barrel(p, lean * 1.5, 0, lean * 1.5, -15, 4)
     eye(p, lean * 1.5, 3, 2, EYE)
 
@@ -319,9 +265,9 @@ def en_66(sheet):
     for col in range(2):
         c = sheet.cell(col, 0)
         p = Pen(c)
-        octo_base(p, 11, GUNMETAL)
+        octo_base(p, 11, rl.IRON)
         q = p.sub(angle=col * 45)
-        q.ellipse(0, 0, 13, 5, STEEL, r=2)
+        rl.ellipse(q, 0, 0, 13, 5, rl.STEEL, r=2)
         q.line(-11, 0, 11, 0, 1, GUNMETAL, shade="flat", level=0, line=False)
         p.ball(0, 0, 4, RED if col == 0 else GUNMETAL)
         if col == 0:
@@ -334,10 +280,10 @@ def en_2(sheet):
     for col in range(2):
         c = sheet.cell(col, 0)
         p = Pen(c)
-        octo_base(p, 14, TAN)
+        octo_base(p, 14, rl.SAND)
         for i in range(4):
             q = p.sub(angle=i * 90 + col * 45)
             barrel(q, 0, 4, 0, 15, 3.5)
-        p.ball(0, 0, 8, RED)
+        rl.ellipse(p, 0, 0, 8, 8, rl.CRIMSON)
         eye(p, 0, 0, 3, AMBER)
         finish(c)

@@ -1,112 +1,134 @@
-"""Medium (48 x 48) and large (64 x 64) enemies."""
+"""Medium (48 x 48) and heavy (64 x 64) enemies; the large enemies 150-165 are in large.py."""
 import math
 
-from palette import (AMBER, BONE, CYAN, DARK, EYE, FLESH, GOLD, GREEN_EYE, GUNMETAL, MAGENTA,
-                     NAVY, OLIVE, ORANGE, PURPLE, RED, RUST, STEEL, TAN, TEAL)
+from palette import AMBER, EYE, GREEN_EYE, GUNMETAL, MAGENTA
 from parts import barrel, canopy, eye, finish, flame
 from pixel import Pen
+import relief as rl
 
 
 def en_4(sheet):
-    """Side diver: forward-swept interceptor; its engines and wing lights flicker."""
+    """Side diver: a cobalt forward-swept interceptor with iron engine blocks; its engines and
+    wing lights flicker."""
     for col in range(2):
         c = sheet.cell(col, 0)
         p = Pen(c)
-        p.poly([(-4, -10), (-22, -16), (-20, -8), (-6, 12)], RED, r=3)
-        p.poly([(4, -10), (22, -16), (20, -8), (6, 12)], RED, r=3)
-        p.line(-19, -13, -8, 6, 2, GUNMETAL, shade="flat", level=1, line=False)
-        p.line(19, -13, 8, 6, 2, GUNMETAL, shade="flat", level=1, line=False)
-        p.poly([(0, 22), (-7, 8), (-9, -16), (9, -16), (7, 8)], STEEL, r=3)
-        p.rect(-13, -20, -5, -8, GUNMETAL, r=2)
-        p.rect(5, -20, 13, -8, GUNMETAL, r=2)
-        canopy(p, 0, 6, 3.5, 6)
+        for s in (-1, 1):
+            m = rl.poly(p, [(s * 4, -10), (s * 22, -17), (s * 20, -8), (s * 6, 12)], rl.COBALT)
+            rl.seam(p, m, s * 18, -12, s * 8, 5, rl.COBALT)
+            rl.rect(p, s * 9 - 4, -21, s * 9 + 4, -8, rl.IRON)
+        m = rl.poly(p, [(0, 23), (-7, 8), (-9, -16), (9, -16), (7, 8)], rl.IVORY)
+        rl.seam(p, m, -8, -6, 8, -6, rl.IVORY)
+        rl.poly(p, [(0, 23), (-3, 14), (3, 14)], rl.CRIMSON, r=2)
+        canopy(p, 0, 4, 3.5, 6)
         p.ball(-20, -13, 2, AMBER if col else GUNMETAL, line=False)
         p.ball(20, -13, 2, GUNMETAL if col else AMBER, line=False)
         finish(c)
-        flame(p, -9, -20, 5, 6 if col else 3, 0)
-        flame(p, 9, -20, 5, 6 if col else 3, 0)
+        flame(p, -9, -21, 5, 6 if col else 3, 0)
+        flame(p, 9, -21, 5, 6 if col else 3, 0)
 
 
 def en_8(sheet):
-    """Bottom sentry: a hover platform carrying one heavy cannon."""
+    """Bottom sentry: a bronze hover platform on four iron thruster legs, carrying one heavy
+    cannon under an armoured dome."""
     c = sheet.cell(0, 0)
     p = Pen(c)
     for a in (45, 135, 225, 315):
         q = p.sub(angle=a)
-        q.rect(-5, 12, 5, 22, GUNMETAL, r=2)
-    p.ellipse(0, 0, 19, 17, STEEL, r=4)
-    p.ellipse(0, -2, 12, 10, NAVY, r=3)
-    barrel(p, 0, 2, 0, 23, 7)
-    p.ball(0, -3, 6, GUNMETAL)
-    eye(p, 0, -3, 3, EYE)
+        rl.rect(q, -5, 11, 5, 22, rl.IRON)
+    m = rl.ellipse(p, 0, 0, 19, 17, rl.BRONZE)
+    rl.rivets(p, [(math.cos(math.radians(a)) * 15, math.sin(math.radians(a)) * 13) for a in range(0, 360, 45)],
+              rl.BRONZE)
+    rl.blotches(p, m, rl.BRONZE, 8, scale=3.0, cover=0.22)
+    barrel(p, 0, 4, 0, 23, 7)
+    rl.ellipse(p, 0, -3, 10, 9, rl.IRON)
+    eye(p, 0, -4, 3, EYE)
     finish(c)
 
 
 def en_40(sheet):
-    """Beam ship: a forked nose with the beam lens between the prongs."""
+    """Beam ship: a jade tuning fork - two long ivory prongs reaching down with the beam lens
+    glowing between them, swept fins behind."""
     c = sheet.cell(0, 0)
     p = Pen(c)
-    p.poly([(-22, -8), (-12, -18), (12, -18), (22, -8), (14, 2), (-14, 2)], TEAL, r=3)
-    p.poly([(-12, -4), (-6, -4), (-6, 22), (-10, 22), (-13, 10)], STEEL, r=2)
-    p.poly([(12, -4), (6, -4), (6, 22), (10, 22), (13, 10)], STEEL, r=2)
-    p.ellipse(0, -4, 8, 12, GUNMETAL, r=3)
-    eye(p, 0, 10, 4, CYAN)
-    canopy(p, 0, -7, 3, 4)
+    for s in (-1, 1):
+        rl.poly(p, [(s * 6, -10), (s * 22, -20), (s * 21, -12), (s * 10, 0)], rl.JADE)
+        m = rl.poly(p, [(s * 5, -6), (s * 13, -6), (s * 14, 14), (s * 11, 23), (s * 7, 23), (s * 5, 10)],
+                    rl.IVORY)
+        rl.seam(p, m, s * 6, 4, s * 13, 4, rl.IVORY)
+        rl.rect(p, s * 13 - 3, 13, s * 13 + 1 - (s < 0) * 1, 19, rl.IRON)
+    m = rl.ellipse(p, 0, -8, 9, 14, rl.JADE)
+    rl.seam(p, m, -8, -2, 8, -2, rl.JADE)
+    rl.blotches(p, m, rl.JADE, 40, scale=3.0, cover=0.25)
+    rl.ellipse(p, 0, 12, 5, 4.5, rl.GLOW, bias=0.25)
+    canopy(p, 0, -11, 3, 4)
     finish(c)
-    flame(p, -10, -18, 5, 5, 0)
-    flame(p, 10, -18, 5, 5, 0)
+    flame(p, -5, -21, 5, 5, 0)
+    flame(p, 5, -21, 5, 5, 0)
 
 
 def en_41(sheet):
-    """Medium gunship: twin-boom bomber with a belly turret; lights flicker."""
+    """Medium gunship: a fat sand-camouflaged bomber with two iron engine pods and a twin-gun
+    belly turret; its nav lights and engines flicker."""
     for col in range(2):
         c = sheet.cell(col, 0)
         p = Pen(c)
-        p.rect(-23, -4, 23, 6, RED, r=3)
         for s in (-1, 1):
-            p.ellipse(s * 14, 0, 5, 18, STEEL, r=3)
-            p.ball(s * 14, 12, 2.5, AMBER if (col == 0) == (s < 0) else GUNMETAL, line=False)
-        p.ellipse(0, 0, 7, 15, GUNMETAL, r=3)
-        p.ball(0, 6, 5, STEEL)
-        barrel(p, 0, 6, -3, 17, 3)
-        barrel(p, 0, 6, 3, 17, 3)
-        canopy(p, 0, -6, 3, 4)
+            rl.poly(p, [(s * 8, -6), (s * 23, -2), (s * 23, 6), (s * 8, 8)], rl.SAND, r=3)
+        for s in (-1, 1):
+            m = rl.ellipse(p, s * 15, -4, 5, 14, rl.IRON)
+            rl.seam(p, m, s * 15 - 4, -12, s * 15 + 4, -12, rl.IRON)
+            p.ball(s * 22, 4, 2, AMBER if (col == 0) == (s < 0) else GUNMETAL, line=False)
+        m = rl.ellipse(p, 0, 0, 10, 20, rl.SAND)
+        rl.blotches(p, m, rl.SAND, 41, scale=3.5, cover=0.4)
+        rl.seam(p, m, -9, -9, 9, -9, rl.SAND)
+        rl.ellipse(p, 0, 7, 5.5, 5.5, rl.IRON)
+        barrel(p, -2, 8, -3, 20, 3)
+        barrel(p, 2, 8, 3, 20, 3)
+        canopy(p, 0, 14, 3, 3)
         finish(c)
-        flame(p, -14, -18, 5, 5 if col else 3, 0)
-        flame(p, 14, -18, 5, 3 if col else 5, 0)
+        flame(p, -15, -18, 5, 6 if col else 3, 0)
+        flame(p, 15, -18, 5, 3 if col else 6, 0)
 
 
 def en_42(sheet):
-    """Rising fan gunship: wide wing with three gun ports under the nose."""
+    """Rising fan gunship: a crimson manta - broad curved wings round a raised hull, three guns
+    fanned under the nose, a spined tail."""
     c = sheet.cell(0, 0)
     p = Pen(c)
-    p.poly([(-23, 4), (-16, -12), (16, -12), (23, 4), (12, 10), (-12, 10)], NAVY, r=3)
-    p.poly([(-10, -18), (10, -18), (12, 14), (0, 22), (-12, 14)], STEEL, r=3)
-    for a in (-25, 0, 25):
-        q = p.sub(0, 14, angle=a)
-        barrel(q, 0, 0, 0, 8, 3)
-    canopy(p, 0, 0, 4, 6)
-    p.ball(-19, 2, 2.2, AMBER, line=False)
-    p.ball(19, 2, 2.2, AMBER, line=False)
+    rl.poly(p, [(-2, -12), (2, -12), (1, -23), (-1, -23)], rl.MAROON)
+    wing = [(0, 15), (-12, 9), (-21, 3), (-23, -3), (-18, -6), (-12, -14), (-6, -10), (0, -12),
+            (6, -10), (12, -14), (18, -6), (23, -3), (21, 3), (12, 9)]
+    m = rl.poly(p, wing, rl.CRIMSON)
+    for s in (-1, 1):
+        rl.seam(p, m, s * 6, 4, s * 19, -2, rl.CRIMSON)
+        p.ball(s * 20, -2, 1.8, AMBER, line=False)
+    m = rl.poly(p, [(0, 17), (-7, 8), (-7, -9), (0, -14), (7, -9), (7, 8)], rl.MAROON)
+    rl.seam(p, m, -6, 0, 6, 0, rl.MAROON)
+    for a in (-28, 0, 28):
+        q = p.sub(0, 12, angle=a)
+        barrel(q, 0, 0, 0, 9, 3)
+    canopy(p, 0, 3, 3, 5)
     finish(c)
-    flame(p, -6, -18, 5, 5, 0)
-    flame(p, 6, -18, 5, 5, 0)
+    flame(p, -5, -12, 4, 5, 0)
+    flame(p, 5, -12, 4, 5, 0)
 
 
 def en_17(sheet):
-    """Wall bouncer: a six-legged ground crawler seen from above."""
+    """Wall bouncer: a six-legged camouflaged crawler seen from above."""
     c = sheet.cell(0, 0)
     p = Pen(c)
     for s in (-1, 1):
         for y in (-10, 0, 10):
-            p.line(s * 8, y, s * 17, y + 4, 4, GUNMETAL, r=1)
-            p.line(s * 17, y + 4, s * 21, y + 12, 3, GUNMETAL, r=1)
-    p.ellipse(0, 2, 13, 17, OLIVE, r=4)
-    p.ellipse(0, -8, 8, 6, TAN, r=2)
-    p.rect(-9, 2, 9, 4, OLIVE, shade="flat", level=0, line=False)
-    p.rect(-9, 9, 9, 11, OLIVE, shade="flat", level=0, line=False)
-    eye(p, -3, -9, 2, EYE)
-    eye(p, 3, -9, 2, EYE)
+            rl.fill(p, p.m_line(s * 8, y, s * 17, y + 4, 4), rl.IRON, r=1)
+            rl.fill(p, p.m_line(s * 17, y + 4, s * 21, y + 12, 3), rl.IRON, r=1)
+    m = rl.ellipse(p, 0, 3, 13, 17, rl.CAMO)
+    rl.blotches(p, m, rl.CAMO, 17, scale=3.0, cover=0.45)
+    rl.seam(p, m, -12, 4, 12, 4, rl.CAMO)
+    rl.seam(p, m, -11, 11, 11, 11, rl.CAMO)
+    rl.ellipse(p, 0, -10, 8, 6, rl.SAND)
+    eye(p, -3, -11, 2, EYE)
+    eye(p, 3, -11, 2, EYE)
     finish(c)
 
 
@@ -115,72 +137,54 @@ def en_30(sheet):
     for col in range(4):
         c = sheet.cell(col, 0)
         p = Pen(c, angle=col * 22.5)
-        p.poly([(-13, -16), (13, -16), (16, -13), (16, 13), (13, 16), (-13, 16), (-16, 13), (-16, -13)],
-               RUST, r=4)
-        p.rect(-8, -8, 8, 8, GUNMETAL, r=2)
-        for x, y in ((-11, -11), (11, -11), (11, 11), (-11, 11)):
-            p.ball(x, y, 2, STEEL, line=False)
+        m = rl.poly(p, [(-13, -16), (13, -16), (16, -13), (16, 13), (13, 16), (-13, 16), (-16, 13), (-16, -13)],
+                    rl.BRONZE, r=5)
+        rl.blotches(p, m, rl.BRONZE, 30, scale=3.0, cover=0.25)
+        rl.rect(p, -8, -8, 8, 8, rl.IRON, r=3)
+        rl.rivets(p, [(-12, -12), (12, -12), (12, 12), (-12, 12)], rl.BRONZE)
         eye(p, 0, 0, 4, AMBER)
         finish(c)
 
 
-def gunship18(p, variant):
-    """Three gunships on one body: 0 tracker (one heavy gun), 1 twin-beam (edge emitters),
-    2 fan (five ports)."""
-    wing = {0: RED, 1: TEAL, 2: GOLD}[variant]
-    p.poly([(-23, -6), (-18, -16), (18, -16), (23, -6), (20, 8), (-20, 8)], wing, r=3)
-    p.poly([(-10, -22), (10, -22), (13, 12), (0, 22), (-13, 12)], STEEL, r=3)
-    canopy(p, 0, -6, 4, 5)
-    if variant == 0:
-        barrel(p, 0, 6, 0, 23, 6)
-    elif variant == 1:
-        for s in (-1, 1):
-            p.rect(s * 21 - 3, -2, s * 21 + 3, 14, GUNMETAL, r=2)
-            eye(p, s * 21, 12, 2.5, CYAN)
-    else:
-        for x in (-8, -4, 0, 4, 8):
-            p.dot(x, 15, AMBER.shades[3])
-            p.dot(x, 16, AMBER.shades[2])
-
-
-def en_18(sheet):
-    for row, variant in ((0, 0), (1, 1), (2, 2)):
-        c = sheet.cell(0, row)
-        p = Pen(c)
-        gunship18(p, variant)
-        finish(c)
-        flame(p, -6, -22, 5, 4, 0)
-        flame(p, 6, -22, 5, 4, 0)
-
-
 def en_5(sheet):
-    """Heavy fan gunship, dark hull with violet armour (also the dark-hole look of others)."""
+    """Heavy fan gunship: a broad night-violet hull with orchid armour plates, side pods with
+    magenta lamps, a green sensor eye and five guns fanned under the nose (also the dark-hole
+    look of other heavies)."""
     c = sheet.cell(0, 0)
     p = Pen(c)
-    p.poly([(-31, -4), (-22, -22), (-8, -16), (8, -16), (22, -22), (31, -4), (24, 12), (-24, 12)], PURPLE, r=4)
-    p.poly([(-14, -28), (14, -28), (17, 14), (0, 30), (-17, 14)], DARK, r=4)
     for s in (-1, 1):
-        p.ellipse(s * 22, -4, 6, 12, DARK, r=3)
-        eye(p, s * 22, 4, 3, MAGENTA)
+        m = rl.poly(p, [(s * 10, -18), (s * 24, -24), (s * 31, -8), (s * 28, 8), (s * 14, 10)], rl.ORCHID)
+        rl.seam(p, m, s * 14, -12, s * 28, -4, rl.ORCHID)
+    for s in (-1, 1):
+        m = rl.ellipse(p, s * 22, -2, 6.5, 13, rl.NIGHT)
+        rl.seam(p, m, s * 22 - 5, -8, s * 22 + 5, -8, rl.NIGHT)
+        eye(p, s * 22, 6, 3, MAGENTA)
+    m = rl.poly(p, [(-13, -29), (13, -29), (17, 10), (9, 24), (-9, 24), (-17, 10)], rl.NIGHT)
+    rl.seam(p, m, -14, -14, 14, -14, rl.NIGHT)
+    rl.seam(p, m, -16, 8, 16, 8, rl.NIGHT)
+    rl.blotches(p, m, rl.NIGHT, 5, scale=4.0, cover=0.3, shift=1)
+    rl.rivets(p, [(-10, -25), (10, -25), (-13, 4), (13, 4)], rl.NIGHT)
     for a in (-40, -20, 0, 20, 40):
-        q = p.sub(0, 18, angle=a)
+        q = p.sub(0, 20, angle=a)
         barrel(q, 0, 0, 0, 10, 3)
-    eye(p, 0, 2, 6, GREEN_EYE)
+    rl.ellipse(p, 0, -2, 8, 8, rl.ORCHID, r=3)
+    eye(p, 0, -2, 5.5, GREEN_EYE)
     finish(c)
-    flame(p, -8, -28, 6, 6, 0)
-    flame(p, 8, -28, 6, 6, 0)
+    flame(p, -8, -29, 6, 6, 0)
+    flame(p, 8, -29, 6, 6, 0)
 
 
 def spikeball(p, phase, body, spike, core):
     for i in range(8):
         a = math.radians(i * 45 + phase * 22.5)
-        p.poly([(12 * math.cos(a - 0.35), 12 * math.sin(a - 0.35)),
-                (30 * math.cos(a), 30 * math.sin(a)),
-                (12 * math.cos(a + 0.35), 12 * math.sin(a + 0.35))], spike, r=2)
-    p.ball(0, 0, 19, body)
+        rl.poly(p, [(14 * math.cos(a - 0.5), 14 * math.sin(a - 0.5)),
+                    (30 * math.cos(a), 30 * math.sin(a)),
+                    (14 * math.cos(a + 0.5), 14 * math.sin(a + 0.5))], spike, r=2)
+    m = rl.ellipse(p, 0, 0, 19, 19, body)
+    rl.blotches(p, m, body, 7, scale=3.5, cover=0.3)
     for i in range(6):
         a = math.radians(i * 60 + phase * 30)
-        p.ball(11 * math.cos(a), 11 * math.sin(a), 3, spike, line=True)
+        rl.ellipse(p, 11 * math.cos(a), 11 * math.sin(a), 3, 3, spike)
     eye(p, 0, 0, 6, core)
 
 
@@ -189,104 +193,8 @@ def en_7(sheet):
     Row 1: the dark hole's living version."""
     for col in range(2):
         c = sheet.cell(col, 0)
-        spikeball(Pen(c), col, STEEL, GUNMETAL, EYE)
+        spikeball(Pen(c), col, rl.STEEL, rl.IRON, EYE)
         finish(c)
         c = sheet.cell(col, 1)
-        spikeball(Pen(c), col, FLESH, BONE, GREEN_EYE)
+        spikeball(Pen(c), col, rl.FLESH, rl.IVORY, GREEN_EYE)
         finish(c)
-
-
-def en_16(sheet):
-    """Wheel member: a rimmed disc gunship with a turning core."""
-    c = sheet.cell(0, 0)
-    p = Pen(c)
-    p.ball(0, 0, 30, GUNMETAL)
-    p.ellipse(0, 0, 24, 24, ORANGE, r=4)
-    for i in range(6):
-        a = math.radians(i * 60 + 30)
-        p.line(10 * math.cos(a), 10 * math.sin(a), 27 * math.cos(a), 27 * math.sin(a), 5, STEEL, r=2)
-    p.ball(0, 0, 12, STEEL)
-    eye(p, 0, 0, 6, EYE)
-    for i in range(6):
-        a = math.radians(i * 60)
-        p.ball(27 * math.cos(a), 27 * math.sin(a), 2, AMBER, line=False)
-    finish(c)
-
-
-def en_19(sheet):
-    """Corner runner: a square armoured runner with a gun at each corner."""
-    c = sheet.cell(0, 0)
-    p = Pen(c)
-    p.poly([(-22, -28), (22, -28), (28, -22), (28, 22), (22, 28), (-22, 28), (-28, 22), (-28, -22)], OLIVE, r=5)
-    p.rect(-16, -16, 16, 16, GUNMETAL, r=3)
-    for a in (45, 135, 225, 315):
-        q = p.sub(angle=a)
-        barrel(q, 0, 24, 0, 37, 4)
-        q.ball(0, 25, 5, STEEL)
-    p.ball(0, 0, 10, TAN)
-    barrel(p, 0, 0, 0, 18, 5)
-    eye(p, 0, -2, 4, EYE)
-    finish(c)
-
-
-def en_20(sheet):
-    """Bomb-dropping flyer: an oval body with two ducted fans; the fan blades turn (0, 1, 2)."""
-    for col in range(3):
-        c = sheet.cell(col, 0)
-        p = Pen(c)
-        p.ellipse(0, 0, 16, 28, NAVY, r=4)
-        for s in (-1, 1):
-            p.ball(s * 20, -6, 11, STEEL)
-            p.ellipse(s * 20, -6, 8, 8, DARK, shade="flat", level=0)
-            for i in range(3):
-                a = math.radians(i * 120 + col * 40 * s)
-                p.line(s * 20, -6, s * 20 + 7 * math.cos(a), -6 + 7 * math.sin(a), 2.5, GUNMETAL,
-                       shade="flat", level=3, line=False)
-        p.rect(-7, 4, 7, 18, GUNMETAL, r=2)
-        p.rect(-5, 8, 5, 16, ORANGE, shade="flat", level=1, line=False)
-        canopy(p, 0, 20, 4, 5)
-        finish(c)
-
-
-def en_31(sheet):
-    """Armoured ring-firer: column 0 shut in its shell, column 1 open with twelve ports."""
-    for col in range(2):
-        c = sheet.cell(col, 0)
-        p = Pen(c)
-        p.ball(0, 0, 30, GUNMETAL)
-        if col == 0:
-            for i in range(4):
-                q = p.sub(angle=i * 90 + 45)
-                q.line(0, 0, 0, 29, 2, GUNMETAL, shade="flat", level=0, line=False)
-                q.line(0, 12, 0, 24, 3, RED, shade="flat", level=1, line=False)
-            for i in range(8):
-                a = math.radians(i * 45 + 22.5)
-                p.dot(22 * math.cos(a), 22 * math.sin(a), GUNMETAL.shades[0])
-            p.ball(0, 0, 8, GUNMETAL)
-        else:
-            for i in range(4):
-                q = p.sub(angle=i * 90 + 45)
-                q.poly([(-9, 20), (9, 20), (13, 30), (-13, 30)], STEEL, r=2)
-            p.ball(0, 0, 20, RED)
-            for i in range(12):
-                a = math.radians(i * 30)
-                p.ball(15 * math.cos(a), 15 * math.sin(a), 2.5, AMBER, line=False)
-            eye(p, 0, 0, 8, EYE)
-        finish(c)
-
-
-def en_39(sheet):
-    """Leg-path gunship: a heavy delta with five forward guns."""
-    c = sheet.cell(0, 0)
-    p = Pen(c)
-    p.poly([(0, 30), (-31, -10), (-26, -22), (26, -22), (31, -10)], RED, r=4)
-    p.poly([(-12, -30), (12, -30), (16, 10), (0, 26), (-16, 10)], STEEL, r=4)
-    for s in (-1, 1):
-        p.rect(s * 22 - 5, -26, s * 22 + 5, -10, GUNMETAL, r=2)
-    for x in (-12, -6, 0, 6, 12):
-        barrel(p, x, 4, x, 16 - abs(x) * 0.4, 3)
-    canopy(p, 0, -10, 5, 7)
-    finish(c)
-    for x in (-22, 22):
-        flame(p, x, -26, 6, 5, 0)
-    flame(p, 0, -30, 6, 5, 0)

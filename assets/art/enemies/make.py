@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the enemy sprite sheets as SVG: en_<n>.svg for every drawn sheet.
+"""Writes the enemy sprite sheets as SVG: en_<n>.svg for every drawn sheet, and toku_25.svg (the
+shards of a boss's shell, cut from its sheet).
 
     make.py OUTDIR          write the sheets
     make.py --catalogue     print the EN section of the picture catalogue
@@ -13,10 +14,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bosses  # noqa: E402
+import final_bosses  # noqa: E402
 import flyers  # noqa: E402
 import ground  # noqa: E402
 import heavy  # noqa: E402
+import large  # noqa: E402
 from pixel import Sheet  # noqa: E402
+from pixelkit import write_svg  # noqa: E402
 
 # index: (cell width, cell height, columns, rows, cells never drawn, painter, description)
 SHEETS = {
@@ -30,8 +34,8 @@ SHEETS = {
          'side diver, kinds 4->9 and 9-11: slides in from a side, stops, then dashes at the ship; columns 0-1 flicker'),
     5: (64, 64, 1, 1, '', heavy.en_5,
          'heavy fan gunship kind 49 (rises from below, five-way fan); also the area-8 look of kind 50 (swaying beam ship), large enemies 155-156 (leg-path gunships) and 161 (bomb dropper)'),
-    6: (32, 32, 5, 6, 'r1-4,c1-4.r5', bosses.en_6,
-         "row 0: power-up carrier, kinds 300-301 (falls, a five-cell swing 0-1-2-3-4-3-2-1), columns 0-4; row 5 column 0: the walking fortress's core body, kind 274 (area 10, sits between its legs)"),
+    6: (32, 32, 5, 6, 'r1-4,c4.r5', bosses.en_6,
+         "row 0: power-up carrier, kinds 300-301 (falls, a five-cell swing 0-1-2-3-4-3-2-1), columns 0-4; row 5 columns 0-3: the walking fortress's core body, kind 274 (area 10; it is the piece of the hull 270 it sits on, so it matches the hull's cell), by the boss rule"),
     7: (64, 64, 2, 2, '', heavy.en_7,
          'thrown obstacle, kinds 51-58 (invulnerable spiked mass thrown in from a side): row 0 outside area 8, row 1 in area 8; row 0 is also the body segment of the serpent boss, kinds 260-262; columns 0-1 flicker'),
     8: (48, 48, 1, 1, '', heavy.en_8,
@@ -44,22 +48,22 @@ SHEETS = {
          "ground gun turret, kinds 100-101, drawn from row 1; columns by aim sector: kind 100 (aims to the right) 0 [0,30) 1 [30,60) 2 [-30,0) 3 [-60,-30) 4 [60,90] degrees; kind 101 (aims to the left) 0 [-180,-150) 1 [150,180) 2 [-150,-120) 3 [-120,-90) 4 [120,150); 0 degrees = right, 90 = down; as the two kinds share the cells, each cell carries two barrels, one in the middle of each kind's sector"),
     12: (32, 32, 8, 1, '', ground.en_12,
          'armoured ground gun, kind 130: the barrel shows its aim in eight 30-degree sectors, column c aims at [30c-30, 30c) degrees (0 right, 90 down; column 0 just above right ... column 7 just above left)'),
-    13: (32, 32, 1, 2, '', ground.en_13,
+    13: (32, 32, 1, 2, '', final_bosses.en_13,
          'horizontal beam gun: row 0 area-9 companion 211 on the left wall (nozzle facing right); row 1 the same companion on the right wall and the ground beam guns 102 (fires right) and 103 (fires left), so its nozzles face both ways'),
     14: (32, 32, 1, 1, '', flyers.en_14,
          'area-8 look of the swaying flyers 14-15, 26 and 27->17 and of the swoopers 40-41 (one cell)'),
     15: (32, 32, 5, 1, '', ground.en_15,
          'falling bomb-ship, kind 135 (falls ever faster, explodes on walls, revenge shot): five-cell animation, columns 0-4'),
-    16: (64, 64, 1, 1, '', heavy.en_16,
-         'large enemy 150: the circling wheel of six'),
+    16: (64, 64, 2, 1, '', large.en_16,
+         'large enemy 150: the circling wheel of six, a saw-rimmed disc; columns 0-1 alternate every 4 frames (the rim turns)'),
     17: (48, 48, 1, 1, '', heavy.en_17,
          'wall bouncer, kind 106: moves sideways between walls'),
-    18: (48, 48, 1, 3, '', heavy.en_18,
-         'gunships, large enemies 151-153: row 0 kind 153 (tracks and fires six aimed shots), row 1 kind 151 (twin beam from its edges), row 2 kind 152 (five-way fan)'),
-    19: (64, 64, 1, 1, '', heavy.en_19,
-         'large enemy 160: corner runner that runs round the edge of the field and fires at each corner'),
-    20: (64, 64, 3, 1, '', heavy.en_20,
-         'large enemy 161: bomb-dropping ellipse flyer; columns 0, 1, 2 animate (shown 1, 0, 2, 0)'),
+    18: (48, 48, 2, 3, '', large.en_18,
+         'gunships, large enemies 151-153: row 0 kind 153 (a narrow interceptor behind one long gun: tracks and fires six aimed shots), row 1 kind 151 (a wide hull between two emitter pontoons: twin beam from its edges), row 2 kind 152 (a crescent wing with five muzzles: five-way fan); columns 0-1 alternate every 4 frames (engines, lamps)'),
+    19: (64, 64, 2, 1, '', large.en_19,
+         'large enemy 160: corner runner, a square hover tank with no front that runs round the edge of the field and fires at each corner; columns 0-1 alternate every 4 frames (fans, lamps)'),
+    20: (64, 64, 3, 1, '', large.en_20,
+         'large enemy 161: bomb-dropping flyer, a bomb bay between two ducted rotors; columns 0, 1, 2 turn the rotors (shown 1, 0, 2, 0)'),
     21: (32, 32, 2, 1, '', flyers.en_21,
          'diver, kinds 6-8: falls and turns once to dive at the ship; columns 0-1 flicker'),
     22: (24, 24, 8, 2, 'c4-7.r0', flyers.en_22,
@@ -80,8 +84,8 @@ SHEETS = {
          'rolling mine, kinds 104-105'),
     30: (48, 48, 4, 1, '', heavy.en_30,
          "tumbling block: boss 226's pods kind 96 and boss 230's falling blocks kind 97 spin through columns 0-3; column 0 also the falling rollers 124-125"),
-    31: (64, 64, 2, 1, '', heavy.en_31,
-         'large enemy 165: armoured ring-firer, column 0 closed (invulnerable while it moves), column 1 open (fires a ring)'),
+    31: (64, 64, 2, 1, '', large.en_31,
+         'large enemy 165: armoured ring-firer, column 0 shut under four armour petals (invulnerable while it moves), column 1 open, the petals drawn back from a core with twelve ports (fires a ring)'),
     32: (32, 32, 2, 1, '', flyers.en_32,
          'swooper, kinds 40-41: swoops in from a side and back out; columns 0-1 flicker'),
     33: (32, 32, 4, 2, '', ground.en_33,
@@ -96,8 +100,8 @@ SHEETS = {
          'dive-and-fan fighter, kind 25; columns 0-1 flicker'),
     38: (32, 32, 4, 1, '', flyers.en_38,
          'leg-path fighter, kinds 2-3 and 42-43: four-cell cycle, columns 0-3'),
-    39: (64, 64, 1, 1, '', heavy.en_39,
-         'large enemies 155-156: leg-path gunships with five-way fans'),
+    39: (64, 64, 2, 1, '', large.en_39,
+         'large enemies 155-156: leg-path gunships, a heavy cruiser with a five-gun battery under its prow; columns 0-1 alternate every 4 frames (engines, lamps)'),
     40: (48, 48, 1, 1, '', heavy.en_40,
          'beam ship: kind 45 (slides sideways firing a vertical beam) and kind 50 (sways while falling)'),
     41: (48, 48, 2, 1, '', heavy.en_41,
@@ -108,48 +112,48 @@ SHEETS = {
          'row 0: beam dropper kind 19 (falls along a side, fires horizontal beams); rows 1 and 2: side vehicles kinds 128-129, row 1 drives right (enters from the left), row 2 drives left; columns 0-1 flicker'),
     44: (32, 32, 2, 1, '', flyers.en_44,
          'arc flyer kind 1 and rising zigzag fighters 28-29; columns 0-1 flicker'),
-    45: (32, 32, 5, 1, '', ground.en_45,
-         'burrower boss kind 200 and its ground turrets 201-202, hatch kind 110: column 0 fully out, 1-3 sinking (3 barely showing), 4 the empty hole; the turrets rise 3->0; the hatch 110 blinks columns 2 and 3'),
+    45: (32, 32, 5, 5, 'c4.r2-3,c0-1.r4,c4.r4', bosses.en_45,
+         'row 0: burrower boss kind 200 in its first phase: column 0 fully out, 1-3 sinking into its hole (3 barely showing), 4 the empty hole; row 1: the same in its second phase; row 2: ground turret 201 and row 3: missile turret 202, rising out of their hatch 3->0 (3 the hatch barely open, 0 fully out); row 4 columns 2 and 3: the ground hatch kind 110, which blinks them (3 lit); row 0 alone still serves all of them as before (turrets 3->0, hatch 2-3)'),
     46: (64, 32, 1, 1, '', ground.en_46,
          'crossing vehicle: ground crawlers 107-108 and the crossing vehicle 137'),
-    47: (96, 96, 1, 1, '', bosses.en_47,
-         'area-9 boss 210: the fortress'),
-    48: (64, 64, 4, 2, 'c1.r0,c0.r1,c3.r1', bosses.en_48,
-         "boss cores: row 0 column 0 bosses 205, 220 (serpent head), 241 (last boss) and its wreck 243; row 0 column 2 the serpent's firing tail tip (kind 260 member 15); row 0 column 3 the rotating cross 226; row 1 column 1 the cannon's second form 242; row 1 column 2 the second form 231 of boss 230"),
-    49: (50, 32, 1, 1, '', bosses.en_49,
-         'area-9 companion 212: thin-beam gunship that hangs below the fortress'),
-    50: (32, 128, 1, 1, '', bosses.en_50,
-         'tall boss 215 (central column)'),
-    51: (48, 96, 1, 1, '', bosses.en_51,
-         'armour of boss 215, kind 251'),
-    52: (32, 160, 1, 1, '', bosses.en_52,
-         'gun column of boss 215, kind 250'),
-    53: (32, 80, 1, 1, '', bosses.en_53,
-         'tall boss 217 (twin vertical beams)'),
-    54: (64, 48, 1, 1, '', bosses.en_54,
-         'launcher of boss 217, kind 256'),
-    55: (32, 96, 1, 1, '', bosses.en_55,
-         'arm of boss 217, kind 255'),
-    56: (32, 160, 1, 1, '', bosses.en_56,
-         'tall gunship boss 235'),
-    57: (48, 96, 1, 1, '', bosses.en_57,
-         'beam part of boss 235, kind 265'),
-    58: (48, 96, 1, 1, '', bosses.en_58,
-         'armour of boss 235, kind 266'),
+    47: (96, 96, 4, 1, '', final_bosses.en_47,
+         'area-9 boss 210: the fortress, an octagonal bunker round a great beam lens, by the boss rule'),
+    48: (64, 64, 6, 6, 'c5.r0,c0.r1', bosses.en_48,
+         "the 64 x 64 bosses. Row 0: column 0 the serpent head 220 (its mandibles shut; also the cell of 205, 241 and 243 where they take no cell of their own), column 1 the head with its mandibles open (220 alternates columns 0-1 every 4 frames), column 2 the serpent's firing tail tip (kind 260 member 15), column 4 the same with its ports lit (the tip alternates 2 and 4 where the other segments flip 0 and 1 of EN 7), column 3 the rotating cross 226 with its arms at 45 degrees (its spawn cell, the same as row 2 column 3). Row 1: column 1 the cannon's second form 242 and column 5 the same with its thrusters flickering (alternate every 4 frames); columns 2, 3, 4 the second form 231 of boss 230, pulsing (2-3-4-3, a step every 4 frames). Rows 2 and 3: the cross 226 in its first and its second phase with its arms turned to 15 x column degrees clockwise from pointing right; column = LegDX(0) mod 6 (the first ring position), so the arms point where its pods leave. Row 4: columns 0-3 the arena boss 205 by the boss rule; columns 4-5 the wreck 243 (alternate every 4 frames). Row 5: columns 0-3 the last boss 241 by the boss rule; while it attacks (Work(0) = 3) column 4 in its first phase, column 5 in its second"),
+    49: (50, 32, 2, 1, '', final_bosses.en_49,
+         'area-9 companion 212: thin-beam gunship that hangs below the fortress; column 0 moving, column 1 halted (vanes open, its lens charged; from the first frame of a halt until it moves on)'),
+    50: (32, 128, 4, 1, '', bosses.en_50,
+         "tall boss 215 (central column, the wall's reactor), by the boss rule"),
+    51: (48, 96, 4, 1, '', bosses.en_51,
+         'armour of boss 215, kind 251, by the boss rule'),
+    52: (32, 160, 4, 1, '', bosses.en_52,
+         'gun column of boss 215, kind 250 (its turret in the middle, where the bullets leave), by the boss rule'),
+    53: (32, 80, 4, 1, '', bosses.en_53,
+         "tall boss 217 (twin vertical beams from the lenses at its ends), by the boss rule; its rows 16-63 carry the launcher 256 that lies over it (the same pixels as EN 54's middle)"),
+    54: (64, 48, 4, 1, '', bosses.en_54,
+         "launcher of boss 217, kind 256, by the boss rule; its columns 16-47 show the boss's core beneath it"),
+    55: (32, 96, 4, 1, '', bosses.en_55,
+         'arm of boss 217, kind 255, by the boss rule'),
+    56: (32, 160, 4, 1, '', bosses.en_56,
+         'tall gunship boss 235, by the boss rule'),
+    57: (48, 96, 4, 1, '', bosses.en_57,
+         'beam module of boss 235, kind 265 (the emitter at its lower end), by the boss rule'),
+    58: (48, 96, 4, 1, '', bosses.en_58,
+         'end armour of boss 235, kind 266 (one cell for both ends), by the boss rule'),
     59: (32, 32, 3, 2, '', ground.en_59,
          'row 0: rising tank kind 18 (column 0 aligned, 1 moving right, 2 moving left); row 1: fast swayer kind 26 (column 0 straight, 1 banking right, 2 banking left)'),
-    60: (96, 96, 1, 1, '', bosses.en_60,
-         'area-10 fortress cannon, boss 240'),
-    61: (192, 96, 1, 1, '', bosses.en_61,
-         'area-10 walking fortress armour, kind 270'),
-    62: (64, 150, 1, 1, '', bosses.en_62,
-         'area-10 fortress gun tower, kind 271 (fires straight up)'),
-    63: (64, 64, 1, 1, '', bosses.en_63,
-         'area-10 fortress leg, kind 272'),
-    64: (25, 20, 2, 1, '', bosses.en_64,
-         'area-10 fortress side gun, kind 273: columns 0-1 flicker while it fires'),
-    65: (96, 96, 1, 1, '', bosses.en_65,
-         'area-8 boss 230 (orb cannon; second form on EN 48)'),
+    60: (96, 96, 4, 1, '', final_bosses.en_60,
+         'area-10 fortress cannon, boss 240 (its core in the middle is the second form 242; the muzzle at the bottom), by the boss rule'),
+    61: (192, 96, 4, 1, '', final_bosses.en_61,
+         "area-10 walking fortress hull, kind 270; its 21 columns at each end carry the towers 271 that stand over them, by the boss rule with the cannon 240's phase"),
+    62: (64, 150, 4, 1, '', final_bosses.en_62,
+         "area-10 fortress gun tower, kind 271 (fires straight up from its missile head), by the boss rule with the cannon 240's phase"),
+    63: (64, 64, 4, 1, '', final_bosses.en_63,
+         "area-10 fortress leg, kind 272, by the boss rule with the cannon 240's phase"),
+    64: (25, 20, 2, 2, '', final_bosses.en_64,
+         'area-10 fortress side gun, kind 273: columns 0-1 flicker while it fires (1 the muzzle flash); row 0 while the cannon 240 is in its first phase, row 1 in its second'),
+    65: (96, 96, 4, 1, '', final_bosses.en_65,
+         'area-8 boss 230 (orb cannon: its mouths at (20, 64) and (76, 64) glow in the second frame; its eye in the middle is the second form 231 on EN 48, its shell the shards TOKU 25), by the boss rule'),
     66: (32, 32, 2, 1, '', ground.en_66,
          'ground decoration, kind 140: columns 0-1 flicker'),
 }
@@ -183,6 +187,8 @@ def main(argv):
     for n in sorted(SHEETS):
         with open(os.path.join(out, "en_%d.svg" % n), "w") as f:
             f.write(build(n).svg())
+    # the shards of boss 230's shell are cut from its picture, so they are made here
+    write_svg(out, "toku_25", final_bosses.shards_230())
     return 0
 
 

@@ -121,27 +121,34 @@ def flame(col):
 
 
 def shield(col, last):
-    """A bubble round the ship: a bright ring with hexagonal facets; the facets that shine move
-    between the two columns. The last shield point is drawn in red."""
+    """A bubble round the ship: a thick ring of hexagonal facets between a bright outer rim and a
+    dark inner edge, with a glint on the upper left; the facets that shine move between the two
+    columns. The last shield point is drawn in red."""
     c = Canvas(48, 48)
     ramp = ["#300404", "#b01818", "#ff5a3a", "#ffb090", "#ffffff"] if last else \
         ["#001a2a", "#0a6a9a", "#24b8f0", "#9aeaff", "#ffffff"]
     for y in range(48):
         for x in range(48):
             d = math.hypot(x + 0.5 - 24, y + 0.5 - 24)
+            if not 16.5 <= d <= 22.6:
+                continue
             a = math.degrees(math.atan2(y + 0.5 - 24, x + 0.5 - 24)) % 360
-            if 20.5 <= d <= 23.5:
-                seg = int((a + col * 15) // 30)
-                k = 3 if seg % 2 == 0 else 2
-                if d > 22.6:
-                    k = 1
-                c.set(x, y, ramp[k])
-            elif 19.5 <= d < 20.5 and int((a + col * 15) // 30) % 3 == 0:
-                c.set(x, y, ramp[1])
-    for i in range(4):
-        a = math.radians(i * 90 + 45 + col * 30)
-        c.set(int(24 + 22 * math.cos(a)), int(24 + 22 * math.sin(a)), ramp[4])
-        c.set(int(24 + 21 * math.cos(a)), int(24 + 21 * math.sin(a)), ramp[4])
+            seg = int((a + col * 15) // 30)
+            if d > 21.6:
+                k = 3                      # the outer rim
+            elif d < 17.6:
+                k = 1                      # the inner edge
+            elif (a + col * 15) % 30 < 3:
+                k = 1                      # the seams between the facets
+            else:
+                k = 3 if seg % 3 == 0 else 2
+            c.set(x, y, ramp[k])
+    for y in range(48):             # the glint where the light falls on the bubble
+        for x in range(48):
+            d = math.hypot(x + 0.5 - 24, y + 0.5 - 24)
+            a = math.degrees(math.atan2(y + 0.5 - 24, x + 0.5 - 24))
+            if 19.5 <= d <= 21.0 and -150 <= a <= -120:
+                c.set(x, y, ramp[4])
     c.outline(ramp[0])
     return c
 

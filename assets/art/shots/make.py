@@ -44,8 +44,31 @@ def edge(c, colour):
     return c
 
 
-def shot_sheet(cell_h, widths, bolt_w):
-    """Rows of 1, 2 and 3 bolts in cells of the given widths (the main shots of MainShot 1-3)."""
+# The short level-0 bolt, 6 x 10: a white core the whole length in a pale gold body with a dark
+# rim, so it stands out on the burning field's orange-brown ground as well as in space.
+SHORT_BOLT = ["..kk..",
+              ".kwwk.",
+              "kpwwpk",
+              "kpwwpk",
+              "kpwwpk",
+              "kpwwpk",
+              "kywwyk",
+              "kyppyk",
+              ".kyyk.",
+              "..kk.."]
+
+
+def short_bolt(c, x0):
+    colours = {"k": BOLT[0], "y": BOLT[2], "p": BOLT[3], "w": BOLT[4]}
+    for y, line in enumerate(SHORT_BOLT):
+        for x, ch in enumerate(line):
+            if ch in colours:
+                c.set(x0 + x, y, colours[ch])
+
+
+def shot_sheet(cell_h, widths, bolt_w, draw=None):
+    """Rows of 1, 2 and 3 bolts in cells of the given widths (the main shots of MainShot 1-3);
+    `draw(cell, x)` draws one finished bolt instead of the long bolt."""
     c = Canvas(widths[2], cell_h * 3)
     for row, (w, n) in enumerate(zip(widths, (1, 2, 3))):
         cell = Canvas(w, cell_h)
@@ -54,8 +77,12 @@ def shot_sheet(cell_h, widths, bolt_w):
         else:
             xs = [i * (w - bolt_w) / (n - 1) for i in range(n)]
         for x in xs:
-            bolt(cell, x, 0, bolt_w, cell_h)
-        edge(cell, BOLT[1])
+            if draw:
+                draw(cell, int(round(x)))
+            else:
+                bolt(cell, x, 0, bolt_w, cell_h)
+        if not draw:
+            edge(cell, BOLT[1])
         c.blit(cell, 0, row * cell_h)
     return c
 
@@ -144,7 +171,7 @@ def charge(angle, frame):
 
 
 def main(outdir):
-    write_svg(outdir, "toku_10", shot_sheet(10, (10, 24, 40), 4))
+    write_svg(outdir, "toku_10", shot_sheet(10, (10, 24, 40), 6, draw=short_bolt))
     write_svg(outdir, "toku_11", shot_sheet(16, (16, 32, 48), 6))
     write_svg(outdir, "toku_43", laser(10, 40))
     write_svg(outdir, "toku_44", laser(16, 48))

@@ -1,6 +1,6 @@
 """Map tiles.
 
-- hai_0: the back tiles, 288 x 320 (tiles 0..89), copied whole, so every one is opaque.
+- hai_0: the back tiles, 416 x 320 (tiles 0..129), copied whole, so every one is opaque.
 - hai_1: the front tiles, 352 x 320 (tiles 0..99; the eleventh column holds the spawn-marker cells
   100..109, which stay empty), laid over the back with their hit mask.
 - hai_2: the hit mask of the front tiles: black exactly where a front tile is solid, white
@@ -22,7 +22,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from pixelkit import FIRE, RAMPS, Canvas, Noise, dither_pick, lerp_colour, write_svg  # noqa: E402
+from pixelkit import FIRE, RAMPS, Canvas, Noise, dither_pick, lerp_colour, raster_poly, write_svg  # noqa: E402
 
 T = 32
 BACK, FRONT = {}, {}  # tile number -> Canvas
@@ -112,11 +112,12 @@ def ground_tile(rocks=0, embers=0, seed=0):
         cx, cy, r = rnd.uniform(6, 26), rnd.uniform(6, 26), rnd.uniform(1.6, 3.2)
         spot(c, cx, cy, r, lambda x, y, d: GROUND[0] if d > 0.85 else
              (GROUND[5] if (x + 0.5 - cx) + (y + 0.5 - cy) < -r * 0.5 else GROUND[3]))
-    for _ in range(embers):
+    for _ in range(embers):   # smouldering embers: dull red, so a bright shot never hides among them
         x, y = rnd.randint(3, 28), rnd.randint(3, 28)
-        c.set(x, y, FIRE[2])
-        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            c.set(x + dx, y + dy, FIRE[5])
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (1, 1)):
+            c.set(x + dx, y + dy, FIRE[6])
+        c.set(x, y, FIRE[4])
+        c.set(x + 1, y, FIRE[5])
     return c
 
 
@@ -153,25 +154,27 @@ def fissure_tile(y_from, y_to):
 
 
 def crater_tile():
+    """A blast crater with a pool of lava cooling in it: an irregular pool of dull red-orange
+    under dark crust plates, inside a rim lit on its upper-left slope - wide and ragged, so it
+    never reads as a round bullet."""
     c = tile(ground)
     cx, cy = 16, 17
-
-    def colour(x, y, d):
-        if d > 0.86:
-            return GROUND[5] if y + 0.5 < cy else GROUND[1]
-        if d > 0.7:
-            return GROUND[0]
-        if d < 0.3:
-            return FIRE[2] if (x * 7 + y * 3) % 5 else FIRE[1]
-        if d < 0.5:
-            return FIRE[3]
-        return FIRE[5] if (x + y) % 2 else GROUND[1]
+    n = Noise(103, 8)
     for y in range(T):
         for x in range(T):
-            dx, dy = (x + 0.5 - cx) / 11.0, (y + 0.5 - cy) / 9.0
-            d = math.hypot(dx, dy)
-            if d <= 1.0:
-                c.set(x, y, colour(x, y, d))
+            dx, dy = (x + 0.5 - cx) / 13.0, (y + 0.5 - cy) / 10.5
+            a = math.atan2(dy, dx)
+            d = math.hypot(dx, dy) / (0.85 + 0.3 * n.at(math.cos(a) * 2 + 4, math.sin(a) * 2 + 4))
+            if d > 1.0:
+                continue
+            toward = (dx + dy) / (math.hypot(dx, dy) * math.sqrt(2) + 1e-9)
+            if d > 0.8:
+                c.set(x, y, GROUND[5] if toward < -0.3 else GROUND[3] if toward < 0.3 else GROUND[1])
+            elif d > 0.66:
+                c.set(x, y, GROUND[0])
+            else:
+                crust = n.fbm(x / 3.0 + 7, y / 3.0) > 0.56
+                c.set(x, y, GROUND[2] if crust else FIRE[5] if d > 0.45 else FIRE[4] if d > 0.2 else FIRE[3])
     return c
 
 
@@ -233,10 +236,10 @@ def lava_pool_block():
         for x in range(2 * T):
             base = ground(x % T, y % T)
             d = math.hypot((x + 0.5 - 32) / 25.0, (y + 0.5 - 32) / 21.0) + (n.fbm(x / 6, y / 6) - 0.5) * 0.45
-            if d < 0.8:
-                crust = n.fbm(x / 3 + 9, y / 3) > 0.62
-                t = d / 0.8
-                base = GROUND[2] if crust else dither_pick(FIRE[1:6], 0.15 + t * 0.7, x, y)
+            if d < 0.8:     # molten in its middle, crusting over towards the shore
+                crust = n.fbm(x / 3 + 9, y / 3) > 0.62 - 0.12 * d
+                t = d / 0.8 + (n.fbm(x / 2.5, y / 2.5 + 5) - 0.5) * 0.4
+                base = GROUND[2] if crust else bands(FIRE[2:7], t, (0.15, 0.4, 0.65, 0.85))
             elif d < 0.92:
                 base = GROUND[0]
             elif d < 1.02:
@@ -267,11 +270,16 @@ SPACE = "#02020a"
 STAR_DIM = ["#2a2a44", "#4a4a6c", "#7a7aa0"]
 
 
-def stars(c, seed, count, bright=0):
+def stars(c, seed, count, bright=0, margin=0):
+    """Dim stars anywhere in the tile (up to its very edge unless a `margin` is asked for, so no
+    empty margin draws the tile grid), some in close pairs, and `bright` crossed stars inside it."""
     rnd = random.Random(seed)
     for _ in range(count):
-        x, y = rnd.randint(2, 29), rnd.randint(2, 29)
+        x, y = rnd.randint(margin, c.w - 1 - margin), rnd.randint(margin, c.h - 1 - margin)
         c.set(x, y, rnd.choice(STAR_DIM))
+        if rnd.random() < 0.25:
+            c.set(min(c.w - 1 - margin, x + rnd.choice((1, 2))),
+                  max(margin, min(c.h - 1 - margin, y + rnd.choice((-1, 1, 2)))), STAR_DIM[0])
     for _ in range(bright):
         x, y = rnd.randint(4, 27), rnd.randint(4, 27)
         tint = rnd.choice(["#ffffff", "#d8e4ff", "#fff0c8", "#c8d8ff"])
@@ -347,7 +355,7 @@ def big_planet_block():
     for y in range(2 * T):
         for x in range(2 * T):
             big.set(x, y, SPACE)
-    stars(big, 41, 10)
+    stars(big, 41, 10, margin=2)
     cx, cy, r = 32, 33, 19
     bands = ["#3a1e10", "#6a3a1a", "#a0642c", "#c88a48", "#e8b878", "#fff0c8"]
     ring_front = []
@@ -376,6 +384,9 @@ def outer_space():
     BACK[10] = space_tile(10, 3)
     BACK[11] = space_tile(11, 6, 1)
     BACK[12] = space_tile(12, 8)
+    # more star fields, so that no pattern of stars repeats across the screen
+    for v, count, bright in ((120, 5, 0), (121, 7, 1), (122, 4, 0), (123, 9, 0), (124, 6, 0), (125, 3, 1)):
+        BACK[v] = space_tile(v, count, bright)
     c = space_tile(13, 3)
     glint(c, 15, 15, 4, "#c8d8ff")
     BACK[13] = c
@@ -408,12 +419,36 @@ DUST = ["#050408", "#0c0810", "#140e16", "#1e161c", "#2a1e20"]
 DN = Noise(44, 8)
 
 
-def dust(x, y):
-    return dither_pick(DUST, periodic(DN, x, y, cells=4) * 1.1 - 0.15, x, y)
+def varied(common, own, x, y, margin=9.0):
+    """A texture value that is `common` on a tile's border and the tile's `own` inside, so tiles
+    of one family meet without a seam while no two repeat the same pattern (which would draw
+    the tile grid)."""
+    w = edge_window(x, y, T, T, margin)
+    return common * (1.0 - w) + own * w
+
+
+def bands(colours, t, cuts):
+    """Picks colours[i] for the first cut t falls under: solid clumps, no dithering."""
+    for i, cut in enumerate(cuts):
+        if t < cut:
+            return colours[i]
+    return colours[len(cuts)]
+
+
+DUST_VARIANTS = {}
+
+
+def dust(x, y, variant=0):
+    """Area 4's dark dust: a low-contrast grain in clumps a few pixels across."""
+    t = 0.3 + 0.4 * periodic(DN, x, y, cells=16, octaves=1)
+    if variant:
+        n = DUST_VARIANTS.setdefault(variant, Noise(4400 + variant, 8))
+        t = varied(t, periodic(n, x, y, cells=8, octaves=2), x, y, margin=6.0)
+    return bands(DUST[1:4], t, (0.52, 0.66))
 
 
 def far_rock_tile(seed, rocks):
-    c = tile(dust)
+    c = tile(lambda x, y: dust(x, y, seed))
     rnd = random.Random(seed)
     ramp = ["#120c0c", "#2a201c", "#3e3028", "#54443a"]
     for _ in range(rocks):
@@ -428,13 +463,13 @@ def high_speed_and_asteroid_backdrop():
     BACK[21] = streak_tile(21, 4)
     BACK[22] = streak_tile(22, 2, long_one=True)
     BACK[23] = streak_tile(23, 1)
-    BACK[24] = tile(dust)
-    c = tile(dust)
+    BACK[24] = tile(lambda x, y: dust(x, y, 24))
+    c = tile(lambda x, y: dust(x, y, 25))
     stars(c, 25, 3)
     BACK[25] = c
     BACK[26] = far_rock_tile(26, 1)
     BACK[27] = far_rock_tile(27, 4)
-    c = tile(dust)
+    c = tile(lambda x, y: dust(x, y, 28))
     stars(c, 28, 2, 1)
     BACK[28] = c
     BACK[29] = far_rock_tile(29, 2)
@@ -532,45 +567,68 @@ REGOLITH = ["#1c1c22", "#2e2e36", "#42424c", "#585862", "#70707a", "#8a8a94"]
 RN = Noise(66, 8)
 
 
-def regolith(x, y):
-    return dither_pick(REGOLITH[1:5], periodic(RN, x, y) * 1.2 - 0.1, x, y)
+REGOLITH_VARIANTS = {}
+
+
+def regolith(x, y, variant=0):
+    """Grey moon dust in soft clumps; a variant has clumps of its own inside the tile, so the
+    plain ground never repeats into a grid."""
+    t = periodic(RN, x, y, cells=16, octaves=2)
+    if variant:
+        n = REGOLITH_VARIANTS.setdefault(variant, Noise(6600 + variant, 8))
+        t = varied(t, periodic(n, x, y, cells=16, octaves=2), x, y, margin=6.0)
+    return bands(REGOLITH[2:5], t, (0.4, 0.62))
 
 
 def crater(c, cx, cy, rx, ry):
+    """A crater lit from the upper left: its raised rim is bright on its outer slope at the upper
+    left and on its inner wall at the lower right, and shaded opposite; the floor is dark on the
+    upper-left side, in the wall's shadow. Every shade follows the angle round the crater, so
+    nothing is cut square."""
     for y in range(c.h):
         for x in range(c.w):
             dx, dy = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
             d = math.hypot(dx, dy)
-            if d <= 1.0:
-                if d > 0.8:
-                    c.set(x, y, REGOLITH[5] if dy > 0.1 or dx > 0.3 else REGOLITH[0])
-                else:
-                    lit = dx * 0.6 + dy * 0.8  # the far (lower right) inner wall catches the light
-                    c.set(x, y, dither_pick(REGOLITH[0:4], 0.35 + lit * 0.45, x, y))
-            elif d < 1.25 and (dx < -0.2 or dy < -0.2):
-                c.set(x, y, REGOLITH[4] if (x + y) % 2 else c.get(x, y))
+            if d > 1.3:
+                continue
+            toward = (dx + dy) / (d * math.sqrt(2)) if d > 0 else 0.0    # +1 lower right, -1 upper left
+            if d > 1.0:      # the outer slope of the rim, fading into the ground
+                if toward < -0.2 and d < 1.0 + 0.3 * (-toward):
+                    c.set(x, y, REGOLITH[4] if d < 1.12 else REGOLITH[3] if c.get(x, y) == REGOLITH[2] else c.get(x, y))
+                elif toward > 0.3 and d < 1.12:
+                    c.set(x, y, REGOLITH[1])
+            elif d > 0.84:   # the crest
+                c.set(x, y, bands(REGOLITH, 0.55 - 0.4 * toward, (0.15, 0.3, 0.45, 0.62, 0.8)))
+            elif d > 0.66:   # the inner wall: lit at the lower right, dark at the upper left
+                c.set(x, y, bands(REGOLITH, 0.36 + 0.36 * toward, (0.12, 0.3, 0.5, 0.66, 0.9)))
+            else:            # the floor, half in the shadow of the upper-left wall
+                lit = math.hypot(dx - 0.3, dy - 0.3) < 0.55
+                c.set(x, y, REGOLITH[2] if lit else REGOLITH[1])
 
 
 def moon_tiles():
-    BACK[42] = tile(regolith)
-    c = tile(regolith)
+    BACK[42] = tile(lambda x, y: regolith(x, y, 42))
+    c = tile(lambda x, y: regolith(x, y, 43))
     rnd = random.Random(43)
-    for _ in range(5):
-        x, y = rnd.randint(3, 28), rnd.randint(3, 28)
-        c.set(x, y, REGOLITH[0])
-        c.set(x + 1, y + 1, REGOLITH[5])
+    for _ in range(5):      # small pits: a dark hollow with a lit lower lip
+        x, y = rnd.randint(4, 26), rnd.randint(4, 26)
+        for dx, dy in ((0, 0), (1, 0), (0, 1)):
+            c.set(x + dx, y + dy, REGOLITH[1])
+        c.set(x + 1, y + 1, REGOLITH[2])
+        c.set(x + 1, y + 2, REGOLITH[5])
+        c.set(x + 2, y + 1, REGOLITH[4])
     BACK[43] = c
-    c = tile(regolith)
+    c = tile(lambda x, y: regolith(x, y, 44))
     crater(c, 16, 16, 10, 8)
     BACK[44] = c
     big = Canvas(2 * T, 2 * T)
     for y in range(2 * T):
         for x in range(2 * T):
             big.set(x, y, regolith(x % T, y % T))
-    crater(big, 32, 32, 24, 21)
+    crater(big, 32, 31, 23, 20)
     crater(big, 44, 40, 6, 5)
     slice_block(big, 45, BACK, 2, 2, regolith)
-    c = tile(regolith)
+    c = tile(lambda x, y: regolith(x, y, 49))
     spot(c, 15, 15, 7, lambda x, y, d: REGOLITH[0] if d > 0.86 else REGOLITH[5] if x + y < 26 else REGOLITH[3])
     spot(c, 23, 22, 3, lambda x, y, d: REGOLITH[0] if d > 0.8 else REGOLITH[4])
     BACK[49] = c
@@ -661,58 +719,269 @@ def arena_tiles():
 
 
 # ----------------------------------------------------------------------------------------------
-# Area 8, the dark hole: violet void pulled into streaks.
-VOID = ["#030106", "#0a0414", "#140824", "#220e3a", "#361656", "#52227a"]
+# Area 8, the dark hole. The area falls into it: the void at its edge with veins of gas and
+# things torn apart (62-69, the torn star 109-112, the wreck 113-116), then the accretion streams
+# (104-106) at both sides of a black throat whose lensed rims (92-99) widen as it goes deeper, and
+# bright photon rings (100-103) that the ship falls through. Everything is in solid bands of the
+# ramps below, no dithering, so it holds still at the area's full scrolling speed.
+HOLE = ["#000000", "#040108", "#0a0416", "#120826", "#1e0c3a", "#2e1254", "#441a74", "#602896",
+        "#8440b8", "#b070dc", "#dcb0ff", "#ffffff"]
+ACCRETE = ["#1e0c3a", "#3a0c40", "#661656", "#9a2470", "#d0448e", "#f47cb8", "#ffc4e4", "#ffffff"]
 VN = Noise(88, 8)
+RIM_X = 15.5        # where a straight rim crosses its tile
+STREAM_X = (5, 14, 24)
 
 
-def void(x, y):
-    # stretched noise: the void runs in long vertical veins
-    return dither_pick(VOID[0:5], periodic(VN, x, y, cells=8) * 1.3 - 0.35, x, y)
+VOID_VARIANTS = {}
+
+
+def void(x, y, variant=0, lift=0.0):
+    """The void at the hole's edge: near-black violet with faint clumps; a variant has its own
+    clumps inside the tile, `lift` makes them glow brighter or sink darker."""
+    t = 0.35
+    if variant:
+        n = VOID_VARIANTS.setdefault(variant, Noise(8800 + variant, 8))
+        t = varied(t, 0.2 + 0.4 * periodic(n, x, y, cells=4, octaves=3) + lift, x, y, margin=7.0)
+    return bands(HOLE[1:5], t, (0.5, 0.64, 0.76))
 
 
 def vein_tile(seed, veins, colours):
-    c = tile(void)
+    """Gas veins on the void, each a bent streak that brightens as it falls and fades out inside
+    the tile."""
+    c = tile(lambda x, y: void(x, y, seed))
     rnd = random.Random(seed)
     for _ in range(veins):
-        x0, y0, length = rnd.randint(3, 28), rnd.randint(2, 8), rnd.randint(12, 22)
+        x0, y0, length = rnd.uniform(4, 27), rnd.randint(2, 8), rnd.randint(12, 22)
         bend = rnd.uniform(-0.15, 0.15)
         for k in range(length):
             y = y0 + k
             if y > 29:
                 break
             x = int(x0 + bend * k)
-            c.set(x, y, colours[min(len(colours) - 1, k * len(colours) // length)])
+            col = colours[min(len(colours) - 1, k * len(colours) // length)]
+            c.set(x, y, col)
+            if k > length // 3:
+                c.set(x + 1, y, colours[max(0, k * len(colours) // length - 1)])
     return c
 
 
+# Faint streaks of matter falling down the throat: (x, first line, length), wrapping round the
+# tile's height so the core tiles stack without a seam.
+INFALL = [(4, 3, 9), (11, 20, 14), (19, 9, 6), (26, 25, 11), (29, 6, 5)]
+
+
+def core(x, y):
+    """The throat: black, with faint streaks of infalling matter."""
+    for sx, y0, length in INFALL:
+        k = (y - y0) % T
+        if x == sx and k < length:
+            return HOLE[2] if length // 3 <= k < 2 * length // 3 else HOLE[1]
+    return HOLE[0]
+
+
+def rim_profile(d, side):
+    """A rim's colour at signed distance d from its edge line (d > 0 towards the black core):
+    lensed light piles up into a white line, falls off into violet glow outwards and drops
+    into black inwards."""
+    if d > 7.0:
+        return HOLE[0]
+    if d > 3.0:
+        return HOLE[1] if d > 4.6 else HOLE[2]
+    if d > 1.6:
+        return HOLE[3]
+    if d > 0.4:
+        return HOLE[8]
+    if d > -0.8:
+        return HOLE[11]
+    if d > -2.2:
+        return HOLE[10]
+    if d > -4.5:
+        return HOLE[9]
+    if d > -8.0:
+        return HOLE[7]
+    if d > -12.5:
+        return HOLE[6]
+    return HOLE[5]
+
+
+def rim_tile(side, wobble, edge=None):
+    """A lensed rim: `side` -1 is the left rim (black to its right), +1 the right one. The edge
+    line crosses the tile at RIM_X at its top and bottom and bulges by `wobble` between; `edge(y)`
+    may give another line (the diagonal pieces)."""
+    def colour(x, y):
+        e = edge(y) if edge else RIM_X + wobble * math.sin(math.pi * (y + 0.5) / T) ** 2
+        d = (x + 0.5 - e) if side < 0 else (e - (x + 0.5))
+        return rim_profile(d, side)
+    return tile(lambda x, y: colour(x if side < 0 else x, y))
+
+
+def stream(x, y, variant):
+    """An accretion stream: three hot strands that wander and pulse while they fall. Every
+    variant has its strands at the same places on its top and bottom rows, so they stack."""
+    amp = [(2.0, 1.5, 2.5), (3.0, -2.0, 1.0), (-2.5, 2.5, -1.5)][variant]
+    glow = 0.0
+    for (x0, a) in zip(STREAM_X, amp):
+        cx = x0 + a * math.sin(2 * math.pi * y / T)
+        pulse = 1.0 + 0.25 * math.sin(2 * math.pi * 2 * y / T + x0)
+        glow = max(glow, pulse * max(0.0, 1.0 - abs(x + 0.5 - cx) / 3.2))
+    base = 0.25 + 0.12 * math.sin(2 * math.pi * (x + 0.5) / T)     # the glow between the strands
+    return bands(ACCRETE, max(glow, base), (0.2, 0.3, 0.42, 0.55, 0.7, 0.84, 0.97))
+
+
+def ring_tile(under):
+    """A photon ring crossing the throat: a horizontal band of light, hottest in its middle line,
+    laid over `under` (the black core or a rim)."""
+    c = Canvas(T, T)
+    for y in range(T):
+        for x in range(T):
+            d = abs(y + 0.5 - 16 - 1.5 * math.sin(2 * math.pi * x / T))
+            c.set(x, y, under.get(x, y) if d > 6.5 else HOLE[11] if d < 1.6 else HOLE[10] if d < 3.0
+                  else HOLE[8] if d < 4.4 else HOLE[6] if d < 5.6 else HOLE[4])
+    return c
+
+
+def torn_star_block():
+    """A star pulled into a spiral streak as it falls in, two by two tiles on the void."""
+    big = Canvas(2 * T, 2 * T)
+    for y in range(2 * T):
+        for x in range(2 * T):
+            big.set(x, y, void(x % T, y % T))
+    for i in range(260):
+        a = i * 0.045
+        r = 3.0 + i * 0.095
+        px = 32 + r * math.cos(a) * 1.15
+        py = 32 + r * math.sin(a) * 0.8
+        k = i / 260
+        col = HOLE[11] if k < 0.12 else ACCRETE[6] if k < 0.3 else ACCRETE[5] if k < 0.55 else ACCRETE[4] if k < 0.8 else ACCRETE[3]
+        for dx, dy in ((0, 0), (1, 0)) if k < 0.55 else ((0, 0),):
+            xx, yy = int(px) + dx, int(py) + dy
+            if 2 <= xx < 62 and 2 <= yy < 62:
+                big.set(xx, yy, col)
+    spot(big, 32, 32, 3.2, lambda x, y, d: HOLE[11] if d < 0.6 else ACCRETE[6])
+    return big
+
+
+def hull_wreck_block():
+    """A broken battleship hull tumbling in, lit violet by the rim, two by two tiles on the void."""
+    big = Canvas(2 * T, 2 * T)
+    for y in range(2 * T):
+        for x in range(2 * T):
+            big.set(x, y, void(x % T, y % T))
+    hull = ["#0a0812", "#1e1a2e", "#3a3452", "#5a5478", "#8a84aa"]
+    body = [(10, 18), (40, 8), (54, 16), (50, 30), (34, 40), (22, 52), (12, 46), (16, 32)]
+    pix = set(raster_poly(body, 2 * T, 2 * T))
+    for x, y in pix:
+        lit = (x, y - 1) not in pix or (x - 1, y) not in pix
+        dark = (x, y + 1) not in pix or (x + 1, y) not in pix
+        band = (x + 2 * y) % 12 < 2
+        big.set(x, y, hull[4] if lit else hull[1] if dark else hull[1] if band else hull[2 + (x // 6 + y // 9) % 2])
+    for x, y in pix:
+        if any((x + dx, y + dy) not in pix for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+            big.set(x, y, hull[0])
+    for k in range(6):     # the torn end glows where the hull was ripped apart
+        spot(big, 22 - k * 1.5, 50 - k * 0.5, 2.6 - k * 0.3, lambda x, y, d: ACCRETE[6] if d < 0.5 else ACCRETE[4])
+    for cx, cy in ((30, 22), (38, 18), (24, 30)):   # portholes
+        big.set(cx, cy, "#ffd080")
+    return big
+
+
 def dark_hole_tiles():
-    BACK[62] = tile(void)
-    BACK[63] = vein_tile(63, 2, [VOID[3], VOID[4], VOID[5]])
-    BACK[64] = vein_tile(64, 3, [VOID[4], "#8a48c0", "#d8a8ff"])
-    c = tile(void)
+    BACK[62] = tile(lambda x, y: void(x, y, 62))
+    BACK[63] = vein_tile(63, 2, [HOLE[5], HOLE[6], HOLE[7]])
+    BACK[64] = vein_tile(64, 3, [HOLE[6], HOLE[8], HOLE[10]])
+    c = tile(lambda x, y: void(x, y, 65))
     ramp = ["#0a0810", "#2a2438", "#4a4260", "#6a6088"]
     for x0, y0 in ((10, 12), (20, 18)):
         spot(c, x0, y0, 3.5, lambda x, y, d: ramp[0] if d > 0.8 else ramp[3] if x + y < 22 else ramp[2])
         for k in range(1, 7):
             c.set(x0, y0 - 3 - k, ramp[1] if k > 3 else ramp[2])
     BACK[65] = c
-    BACK[66] = vein_tile(66, 1, ["#3a2a6a", "#8a70d0", "#ffffff"])
-    BACK[67] = tile(lambda x, y: dither_pick(VOID[2:], periodic(VN, x + 11, y, cells=8) * 1.2 - 0.1, x, y)
-                    if edge_window(x, y, T, T, 6.0) > 0.99 else void(x, y))
-    BACK[68] = vein_tile(68, 4, [VOID[5], "#b070ff", "#f0d8ff"])
-    BACK[69] = tile(lambda x, y: dither_pick(VOID[0:3], periodic(VN, x + 5, y + 9, cells=8), x, y)
-                    if edge_window(x, y, T, T, 5.0) > 0.99 else void(x, y))
+    BACK[66] = vein_tile(66, 1, [HOLE[7], HOLE[9], HOLE[11]])
+    # glowing void: a soft round cloud of light, its clumps brightest in its middle
+    BACK[67] = tile(lambda x, y: bands(HOLE[1:6], 0.35 + 0.5 * max(0.0, 1 - math.hypot(x + 0.5 - 16, y + 0.5 - 16) / 15)
+                                       * (0.6 + 0.8 * periodic(VN, x, y, cells=8)), (0.5, 0.64, 0.76, 0.86)))
+    BACK[68] = vein_tile(68, 4, [HOLE[7], HOLE[9], HOLE[10]])
+    BACK[69] = tile(lambda x, y: void(x, y, 69, lift=-0.35))
+    BACK[90] = tile(core)
+    c = tile(core)          # a far star bent into an arc round the throat
+    for i in range(18):
+        a = math.radians(200 + i * 7)
+        c.set(int(16 + 12 * math.cos(a)), int(22 + 9 * math.sin(a)), HOLE[10] if 5 < i < 13 else HOLE[8])
+    BACK[91] = c
+    BACK[92] = rim_tile(-1, 0.0)
+    BACK[93] = rim_tile(-1, -3.0)
+    BACK[94] = rim_tile(1, 0.0)
+    BACK[95] = rim_tile(1, 3.0)
+    # the throat widening by a column per row: the rim's line runs from the middle of one column
+    # (bottom) to the middle of the next one out (top), across the two tiles of a diagonal pair
+    BACK[96] = rim_tile(-1, 0.0, edge=lambda y: RIM_X + (y + 0.5) / T * T)        # column out
+    BACK[97] = rim_tile(-1, 0.0, edge=lambda y: RIM_X - T + (y + 0.5) / T * T)    # column in
+    BACK[98] = rim_tile(1, 0.0, edge=lambda y: RIM_X - (y + 0.5) / T * T)
+    BACK[99] = rim_tile(1, 0.0, edge=lambda y: RIM_X + T - (y + 0.5) / T * T)
+    BACK[100] = ring_tile(BACK[90])
+    BACK[101] = ring_tile(BACK[91])
+    BACK[102] = ring_tile(BACK[92])
+    BACK[103] = ring_tile(BACK[94])
+    for v in range(3):
+        BACK[104 + v] = tile(lambda x, y, v=v: stream(x, y, v))
+    # streams beginning above the void (107, 108): their strands reach down and fray out
+    BACK[107] = tile(lambda x, y: stream(x, y, 0) if y + 0.5 < 22 - 7 * math.sin(x * 0.7) ** 2 else void(x, y))
+    BACK[108] = tile(lambda x, y: stream(x, y, 1) if y + 0.5 < 25 - 5 * math.sin(x * 0.5 + 1) ** 2 else void(x, y))
+    slice_block(torn_star_block(), 109, BACK, 2, 2, void)
+    slice_block(hull_wreck_block(), 113, BACK, 2, 2, void)
+    # the mouth of the throat: a photon ring with the throat above it and the void below
+    def mouth(above):
+        half = Canvas(T, T)
+        for y in range(T):
+            for x in range(T):
+                half.set(x, y, above.get(x, y) if y < 16 else void(x, y))
+        return ring_tile(half)
+    BACK[117] = mouth(BACK[94])
+    BACK[118] = mouth(BACK[90])
+    BACK[119] = mouth(BACK[92])
 
 
 # ----------------------------------------------------------------------------------------------
-# Area 10, the air fortress: high sky, a sea of clouds and the fortress's hull far below.
-SKY = ["#2a5ea8", "#346cb8", "#3e7ac6", "#4a88d2", "#5a98dc"]
-SN = Noise(70, 8)
+# Area 10, the air fortress: flown high over a sea of clouds at dusk (its billows lit from the
+# upper left, blue-violet in their shade), then over the fortress's hull far below. The sea is
+# puffy, never wavy, so it does not read as the Earth's water; it stays mid-toned so that the
+# score and the bright clouds that tower out of it read on it.
+SKY = ["#342c5c", "#463c74", "#5c528e", "#7868a6", "#9888bc", "#c0b0d8"]
+# Billows (x, y, radius) that wrap round the tile: the common pattern every sky tile shares at
+# its border; a variant adds billows of its own inside it.
+BILLOWS = [(4, 6, 7.5), (17, 2, 6.5), (27, 10, 8.0), (10, 18, 7.0), (22, 24, 8.5), (2, 28, 6.0),
+           (30, 30, 5.5)]
+SKY_VARIANTS = {}
 
 
-def sky(x, y):
-    return dither_pick(SKY, periodic(SN, x, y, cells=4) * 1.2 - 0.1, x, y)
+def billow_height(x, y, billows, wrap=True):
+    h = 0.0
+    for bx, by, r in billows:
+        dx, dy = x + 0.5 - bx, y + 0.5 - by
+        if wrap:
+            dx, dy = (dx + 16) % T - 16, (dy + 16) % T - 16
+        h = max(h, 1.0 - (dx * dx + dy * dy * 1.6) / (r * r))
+    return h
+
+
+def sky(x, y, variant=0):
+    """The sea of clouds: every pixel is either a billow, shaded by its slope to the light, or a
+    gap of pale sky between them."""
+    def height(x, y):
+        h = billow_height(x, y, BILLOWS)
+        if variant:
+            own = SKY_VARIANTS.setdefault(variant, [(random.Random(variant).uniform(9, 23),
+                                                     random.Random(variant * 7 + i).uniform(9, 23),
+                                                     random.Random(variant * 13 + i).uniform(4.5, 7.5))
+                                                    for i in range(3)])
+            h = varied(h, max(h, billow_height(x, y, own, wrap=False)), x, y, margin=5.0)
+        return h
+    h = height(x, y)
+    if h <= 0.0:
+        return SKY[2] if height(x - 1, y - 2) > 0.0 else SKY[3]     # the shadow a billow casts
+    slope = height(x + 1, y + 1) - height(x - 1, y - 1)              # > 0: faces away from the light
+    t = 0.62 + h * 0.3 - slope * 2.2
+    return bands(SKY[2:], t, (0.4, 0.62, 0.92))
 
 
 HULL = ["#101018", "#1e2230", "#2c3244", "#3c4458", "#505a70", "#6a768e"]
@@ -730,14 +999,10 @@ def hull(x, y):
 
 def fortress_sky_tiles():
     BACK[70] = tile(sky)
-    c = tile(sky)
-    rnd = random.Random(71)
-    for _ in range(2):  # wisps
-        x, y = rnd.randint(3, 16), rnd.randint(4, 27)
-        for k in range(rnd.randint(6, 12)):
-            c.set(x + k, y, "#8ab8ec" if k % 4 else "#b8d4f4")
-    BACK[71] = c
-    slice_block(cloud_block(72, 2, 2, sky, shadow=False), 72, BACK, 2, 2, sky)
+    BACK[71] = tile(lambda x, y: sky(x, y, 71))
+    for v in range(126, 130):
+        BACK[v] = tile(lambda x, y, v=v: sky(x, y, v))
+    slice_block(cloud_block(72, 2, 2, sky), 72, BACK, 2, 2, sky)
     BACK[77] = tile(hull)
     BACK[78] = tile(lambda x, y: hull(x, y) if not (8 <= x < 24 and 6 <= y < 26) else
                     HULL[0] if (x in (8, 23) or y in (6, 25)) else HULL[1] if (y % 3) else HULL[4])
@@ -1208,15 +1473,17 @@ def hit_mask(front):
 # are drawn to meet their own kind above or below).
 FAMILIES = [
     (ground, {0: "nesw", 1: "nesw", 2: "nesw", 3: "nesw", 4: "ew", 5: "new", 6: "esw", 9: "nesw"}),
-    (lambda x, y: SPACE, {v: "nesw" for v in (10, 11, 12, 13, 18, 19)}),
+    # (the plain star tiles 10-12 and 25 are left out: a star is a single point that may sit on
+    # the border without cutting anything)
+    (lambda x, y: SPACE, {v: "nesw" for v in (13, 18, 19)}),
     (lambda x, y: "#01010c", {v: "nesw" for v in (20, 21, 22, 23)}),
-    (dust, {v: "nesw" for v in range(24, 30)}),
+    (dust, {v: "nesw" for v in (24, 26, 27, 28, 29)}),
     (ocean, {30: "nesw", 31: "nesw", 41: "nesw"}),
     (regolith, {42: "nesw", 43: "nesw", 44: "nesw", 49: "nesw", 54: "s"}),
     (floor, {50: "nesw", 51: "nesw", 52: "nesw", 53: "ew", 54: "n", 55: "nesw"}),
     (arena_floor, {56: "nesw", 57: "nesw"}),
     (void, {v: "nesw" for v in range(62, 70)}),
-    (sky, {70: "nesw", 71: "nesw", 81: "s", 76: "n"}),
+    (sky, {70: "nesw", 71: "nesw", 126: "nesw", 127: "nesw", 128: "nesw", 129: "nesw", 81: "s", 76: "n"}),
     (hull, {77: "nesw", 78: "nesw", 80: "ew", 81: "n", 76: "s"}),
 ]
 
@@ -1244,7 +1511,7 @@ def main(outdir):
     fortress_sky_tiles()
     check_families()
     front_tiles()
-    write_svg(outdir, "hai_0", sheet(BACK, 9, opaque=True))
+    write_svg(outdir, "hai_0", sheet(BACK, 13, opaque=True))
     front = sheet(FRONT, 11, opaque=False)
     write_svg(outdir, "hai_1", front)
     write_svg(outdir, "hai_2", hit_mask(front))

@@ -41,29 +41,54 @@ def fire_wall(frame):
     return c
 
 
+# The crystal edge of the dark hole's wall: reach (pixels from the screen edge) at every 6th
+# line of the tile, which repeats every T lines.
+VOID_EDGE = [18, 27, 21, 31, 24, 16, 26, 20]
+
+
+def void_reach(y):
+    k = len(VOID_EDGE)
+    f = (y % T) / (T / k)
+    i = int(f)
+    return VOID_EDGE[i % k] + (VOID_EDGE[(i + 1) % k] - VOID_EDGE[i % k]) * (f - i)
+
+
 def void_wall(frame):
-    """Left wall of the dark hole: crystalline violet growth with glowing veins."""
+    """Left wall of the dark hole: a bank of violet crystal shards, each facet in one shade (lit
+    from the upper left), threaded by two glowing veins. The shapes stay put; between the two
+    frames the veins' glow runs on down by half a tile, so the wall pulses instead of flickering."""
     c = Canvas(T, T)
-    n = Noise(19)
+    k = len(VOID_EDGE)
+
+    def lit_at(y):
+        """A shard face whose edge recedes downwards faces up, into the light."""
+        facet = int((y % T) / (T / k))
+        return VOID_EDGE[(facet + 1) % k] < VOID_EDGE[facet]
+
     for y in range(T):
+        outer = void_reach(y)
+        inner = 0.55 * void_reach(y + T // 2 + 3)   # a second bank of shards behind the first
         for x in range(T):
-            v = periodic(n, x, y, 6.0)
-            reach = 16 + 20 * v
-            if x > reach:
+            if x + 0.5 > outer:
                 continue
-            vein = abs(periodic(n, x * 1.7 + 30, y, 4.0) - 0.5) < 0.035 + 0.02 * frame
-            if vein:
-                c.set(x, y, VOID[0] if frame else VOID[1])
-                continue
-            t = 0.3 + x / reach * 0.5 + (periodic(n, x + 60, y, 3.0) - 0.5) * 0.4
-            c.set(x, y, dither_pick(VOID[1:], t, x, y))
-    edge = []
-    for y in range(T):
-        for x in range(T):
-            if c.px[y][x] is not None and c.get(x + 1, y) is None:
-                edge.append((x, y))
+            if x + 0.5 > inner:
+                lit = lit_at(y)
+                band = 1 if x + 0.5 > outer - 1.2 and lit else 2 if lit else 3
+                if x + 0.5 < inner + 1.2:
+                    band = 6
+            else:
+                band = 3 if x + 0.5 > inner - 1.2 and lit_at(y + T // 2 + 3) else 4 if x + 0.5 > inner - 4 else 5
+            c.set(x, y, VOID[band])
+    for base, amp, phase in ((6.5, 2.5, 0.0), (13.0, 3.0, 2.1)):
+        for y in range(T):
+            x = base + amp * math.sin(2 * math.pi * y / T + phase)
+            glow = (y - frame * T // 2) % T < T // 2
+            for xx, colour in ((int(x), VOID[0] if glow else VOID[2]), (int(x) + 1, VOID[1] if glow else VOID[3])):
+                if c.get(xx, y) is not None:
+                    c.set(xx, y, colour)
+    edge = [(x, y) for y in range(T) for x in range(T) if c.px[y][x] is not None and c.get(x + 1, y) is None]
     for x, y in edge:
-        c.px[y][x] = VOID[2] if frame else VOID[3]
+        c.px[y][x] = VOID[6]
     return c
 
 

@@ -1,0 +1,9 @@
+// The texts of the story as they are written in assets/story (see the README there).
+#pragma once
+
+extern const char* const PrologueText;
+extern const char* const FinalStoryText;
+extern const char* const EndingText;
+extern const char* const HintsText;
+extern const char* const CreditsText;
+extern const char* const QuipsText;

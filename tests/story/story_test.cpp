@@ -1,0 +1,41 @@
+#include "story/story_test.h"
+
+#include <filesystem>
+
+#include "game/numeric.h"
+#include "game/random.h"
+#include "platform/files.h"
+#include "platform/runner.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "story/scenes.h"
+
+void StoryTest::SetUp() {
+  LoggedTest::SetUp();
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(VELTRA_TEST_DATA))
+    if (entry.path().extension() == ".map" || entry.path().filename() == "pic")
+      fs::create_symlink(entry.path(), Folder + "/" + entry.path().filename().string(), ignored);
+  SetDataFolder(Folder);
+  StartUp();
+  SeedRandom(5);
+}
+
+void StoryTest::Begin(int scene, int pilot, int route, int difficulty) {
+  StartStoryScene(static_cast<Integer>(scene), static_cast<Integer>(pilot), static_cast<Integer>(route),
+                  static_cast<Integer>(difficulty));
+}
+
+void StoryTest::Hold(const std::string& keys) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("0 " + keys + "\n", steps, error)) << error;
+  steps[0].AtTick = Tick;
+  SetInputScript(steps);
+  ApplyInputScript();
+}
+
+void StoryTest::Pass() { RunOnePass(); }
+
+int StoryTest::Step() const { return Nearest(WorkDbl(0)); }
