@@ -32,7 +32,13 @@ const MusicEntry MusicTable[] = {
     {14, "b14.mid"}, {20, "b05.mid"},
 };
 constexpr Long CreditsStartMs = 960;
-const char* const SoundFontPath = "/usr/share/sounds/sf2/default-GM.sf2";
+// The music is mixed against TimGM6mb (installed with the game); another General MIDI SoundFont
+// is taken only when it is missing, so the system's default choice cannot change the mix.
+const char* const SoundFontPaths[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+};
 constexpr int SampleRate = 44100;
 // Larger than any file of the game by far; a bigger one is not read whole.
 constexpr size_t MaxMusicBytes = 4u << 20;
@@ -169,10 +175,13 @@ void StartAudio() {
   Synth = new_fluid_synth(Settings);
   // Loading the SoundFont takes a moment; the first frames need not wait for it.
   SoundFontLoader = std::thread([] {
-    if (FileExists(SoundFontPath) && fluid_synth_sfload(Synth, SoundFontPath, 1) != FLUID_FAILED)
-      SoundFontLoaded = true;
-    else
-      std::fprintf(stderr, "veltra: no SoundFont at %s, music is silent\n", SoundFontPath);
+    for (const char* path : SoundFontPaths) {
+      if (FileExists(path) && fluid_synth_sfload(Synth, path, 1) != FLUID_FAILED) {
+        SoundFontLoaded = true;
+        return;
+      }
+    }
+    std::fprintf(stderr, "veltra: no General MIDI SoundFont found, music is silent\n");
   });
   Mix_HookMusic(RenderMusic, nullptr);
 }

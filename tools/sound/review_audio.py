@@ -16,7 +16,7 @@ import subprocess
 import sys
 import wave
 
-SOUNDFONT = "/usr/share/sounds/sf2/default-GM.sf2"
+SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"  # the one the game loads first
 RATE = 44100
 GAIN = 0.5  # synth.gain of the game's music player
 PEAK_LIMIT_DB = -1.0
