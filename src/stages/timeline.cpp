@@ -191,8 +191,6 @@ void CatchUpClock(Integer firstFrame) {
   SoundMute = 0;
 }
 
-// The courses a --start-area run can play: slots 1..6 of courses A, B and C.
-
 // The first course that holds the area, with the area moved to slot 1: a regular area swaps places
 // with the course's first area; the arena or a final area simply takes slot 1.
 void SetRunnerCourse(Integer area) {

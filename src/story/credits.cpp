@@ -1,5 +1,6 @@
 // The credits roll (scene 13): fourteen cards slide in from the right, stay, and slide out to the
 // left; the last one stays until the fire button is pressed. Then the ranking and the hint screen.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -35,7 +36,7 @@ constexpr int CardSpeed = 16;
 
 const SpecArray<std::string, 1, 3> ShipNames = {{"BURNING RED", "SHINE BLUE", "WILD GREEN"}};
 // The other two pilots of a game, in the order their card shows them.
-constexpr Integer OtherPilots[4][2] = {{0, 0}, {2, 3}, {1, 3}, {2, 1}};
+const SpecArray<std::array<Integer, 2>, 1, 3> OtherPilots = {{{2, 3}, {1, 3}, {2, 1}}};
 
 struct Position {
   char Align = 'l';  // l: x is the left edge, c: the centre, r: the right edge
@@ -51,6 +52,9 @@ struct CardItem {
 };
 
 using Card = std::vector<CardItem>;
+
+// The credits' own pictures among the story's: the maker's emblem and the last card's picture.
+int StoryPictureOf(const std::string& name) { return name == "emblem" ? 20 : name == "end" ? 21 : 0; }
 
 bool ParsePosition(const std::string& x, const std::string& y, Position& at) {
   std::string digits = x;
@@ -76,6 +80,10 @@ bool ParseItem(const std::string& line, CardItem& item) {
   } else if (kind == "face" || kind == "picture") {
     item.Is = kind == "face" ? CardItem::Face : CardItem::Picture;
     if (!(in >> item.What >> x >> y)) return false;
+    bool known = item.Is == CardItem::Picture ? StoryPictureOf(item.What) != 0
+                                              : item.What == "pilot" || item.What == "other1" ||
+                                                    item.What == "other2" || std::atoi(item.What.c_str()) > 0;
+    if (!known) return false;
   } else {
     return false;
   }
@@ -87,9 +95,8 @@ bool ParseCredits(const std::string& text, std::vector<Card>& cards, std::string
   std::istringstream in(text);
   std::string line;
   for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-    size_t from = line.find_first_not_of(" \t\r");
-    if (from == std::string::npos || line[from] == '#') continue;
-    line = line.substr(from, line.find_last_not_of(" \t\r") - from + 1);
+    line = Trim(line);
+    if (line.empty() || line[0] == '#') continue;
     if (line == "[card " + std::to_string(cards.size()) + "]") {
       cards.emplace_back();
       continue;
@@ -116,34 +123,30 @@ const std::vector<Card>& Cards() {
   return cards;
 }
 
+// The pilot a card names: the game's own, one of the other two, or 0.
+Integer PilotNamed(const std::string& who, Integer pilot) {
+  if (who == "pilot") return pilot;
+  if (who == "other1") return OtherPilots(pilot)[0];
+  if (who == "other2") return OtherPilots(pilot)[1];
+  return 0;
+}
+
 std::string Fill(std::string text, Integer pilot) {
-  const std::pair<std::string, Integer> names[] = {
-      {"pilot", pilot}, {"other1", OtherPilots[pilot][0]}, {"other2", OtherPilots[pilot][1]}};
-  for (const auto& [who, p] : names) {
-    for (auto [key, value] : {std::pair{"{" + who + "}", PilotFullName(p)}, {"{" + who + ".ship}", ShipNames(p)}})
-      for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-        text.replace(at, key.size(), value);
+  for (const char* who : {"pilot", "other1", "other2"}) {
+    Integer p = PilotNamed(who, pilot);
+    ReplaceAll(text, "{" + std::string(who) + "}", PilotFullName(p));
+    ReplaceAll(text, "{" + std::string(who) + ".ship}", ShipNames(p));
   }
   return text;
 }
 
 int Portrait(const std::string& who, Integer pilot) {
-  if (who == "pilot") return pilot;
-  if (who == "other1") return OtherPilots[pilot][0];
-  if (who == "other2") return OtherPilots[pilot][1];
-  return std::atoi(who.c_str());
+  Integer p = PilotNamed(who, pilot);
+  return p != 0 ? p : std::atoi(who.c_str());
 }
 
 int Left(const Position& at, int width) {
   return at.Align == 'c' ? at.X - width / 2 : at.Align == 'r' ? at.X - width : at.X;
-}
-
-// The maker's emblem and the picture of the last card.
-const Surface& CreditsPicture(const std::string& name) {
-  static const Surface none;
-  if (name == "emblem") return PictureImage(PictureFamily::STORY, 20);
-  if (name == "end") return PictureImage(PictureFamily::STORY, 21);
-  return none;
 }
 
 // Draws a card on MASTER(1) (white text with a grey shadow, portraits and pictures, on black) and
@@ -159,8 +162,8 @@ void DrawCard(int number, Integer pilot) {
       PrintText(picture, text, item.Size, 8, x + shadow, item.At.Y + shadow, 1);
       PrintText(picture, text, item.Size, 15, x, item.At.Y, 1);
     } else {
-      const Surface& source =
-          item.Is == CardItem::Face ? FACE(Portrait(item.What, pilot)) : CreditsPicture(item.What);
+      const Surface& source = item.Is == CardItem::Face ? FACE(Portrait(item.What, pilot))
+                                                        : PictureImage(PictureFamily::STORY, StoryPictureOf(item.What));
       BitBlt(picture, Left(item.At, source.Width), item.At.Y, source.Width, source.Height, source, 0, 0, SRCCOPY);
     }
   }

@@ -8,6 +8,7 @@
 
 #include "game/state.h"
 #include "stages/state.h"
+#include "story/script.h"
 #include "story/texts.h"
 
 namespace {
@@ -57,9 +58,8 @@ bool ParseQuips(const std::string& text, std::vector<QuipBlock>& blocks, std::st
   std::istringstream in(text);
   std::string line;
   for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-    size_t from = line.find_first_not_of(" \t\r");
-    if (from == std::string::npos || line[from] == '#') continue;
-    line = line.substr(from, line.find_last_not_of(" \t\r") - from + 1);
+    line = Trim(line);
+    if (line.empty() || line[0] == '#') continue;
     bool ok;
     if (line.front() == '[' && line.back() == ']') {
       blocks.emplace_back();

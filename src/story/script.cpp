@@ -28,13 +28,6 @@ const SpecArray<std::string, 1, 3> PilotFullNames = {{"ショウ・エゼナブ�
 constexpr Integer MoodPortraits[4][3] = {{1, 2, 3}, {14, 21, 16}, {15, 22, 17}, {1, 25, 3}};
 const char* const MoodNames[4] = {"normal", "determined", "surprised", "weary"};
 
-std::string Trim(const std::string& s) {
-  size_t from = s.find_first_not_of(" \t\r");
-  if (from == std::string::npos) return "";
-  size_t to = s.find_last_not_of(" \t\r");
-  return s.substr(from, to - from + 1);
-}
-
 std::vector<std::string> Split(const std::string& s, char separator) {
   std::vector<std::string> parts;
   std::string part;
@@ -268,14 +261,16 @@ const ScriptLine* LineFor(const ScriptStepRec& step, Integer pilot) {
   return step.Lines[0].Present ? &step.Lines[0] : nullptr;
 }
 
-namespace {
+std::string Trim(const std::string& text) {
+  size_t from = text.find_first_not_of(" \t\r");
+  if (from == std::string::npos) return "";
+  return text.substr(from, text.find_last_not_of(" \t\r") - from + 1);
+}
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
 }
-
-}  // namespace
 
 std::string SpeakerOf(const ScriptLine& line, Integer pilot) {
   return line.Speaker == "*" ? PilotName(pilot) : line.Speaker;

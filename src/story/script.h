@@ -73,6 +73,11 @@ struct StoryScript {
   std::map<int, ScriptStepRec> Steps;
 };
 
+// The text without the spaces, tabs and carriage returns around it.
+std::string Trim(const std::string& text);
+// Replaces every `what` in `text` with `with` (the names a text stands for).
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with);
+
 // Reads a script text; false with the line and the reason when it is malformed.
 bool ParseScript(const std::string& text, StoryScript& script, std::string& error);
 

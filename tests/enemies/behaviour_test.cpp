@@ -305,6 +305,25 @@ TEST_F(Behaviour, ARisingTankExplodesOnDeadlyTerrain) {
   EXPECT_EQ(Effects(0).Kind, 2);
 }
 
+TEST_F(Behaviour, TheWallBouncerTurnsAtEveryWall) {
+  DeadlyTerrain({{0, 0, 100, 479}, {380, 0, 479, 479}});
+  LayerSpeed(1) = 0;
+  SpawnEnemy(4, 106);  // x 128: it sets off to the right, toward the middle
+  EnemyRec& e = Enemies(0);
+  e.PosY = 200;  // on the scenery (above the field there is no terrain to meet)
+  EXPECT_EQ(e.VelX, 1);
+  int turns = 0;
+  double vx = e.VelX;
+  for (int frame = 0; frame < 200; ++frame) {
+    Step();
+    if (e.VelX != vx) ++turns;
+    vx = e.VelX;
+    EXPECT_GT(e.PosX + 24, 100 - 11);
+    EXPECT_LT(e.PosX + 24, 380 + 11);
+  }
+  EXPECT_GE(turns, 6);
+}
+
 TEST_F(Behaviour, TerrainOnlyCountsWhereItKills) {
   TerrainArea = 0;
   FillBox(HATBG, 0, 0, 479, 479, PaletteColour(0));  // stale black from elsewhere

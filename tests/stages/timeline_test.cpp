@@ -1,5 +1,6 @@
 // The area timeline: wave steps, wave sizes, the boss halt, the exit, the arena's guests in course
 // order, and the runner's late start.
+#include <set>
 #include <vector>
 
 #include "enemies/state.h"
@@ -7,6 +8,8 @@
 #include "game/state.h"
 #include "shell/startup.h"
 #include "stage_test.h"
+#include "stages/maps.h"
+#include "stages/scroll.h"
 #include "stages/state.h"
 #include "stages/timeline.h"
 
@@ -185,6 +188,73 @@ TEST_F(Timeline, ALateStartBringsTheSceneryUpButNotTheEnemies) {
   RunGameFrame();
   EXPECT_EQ(AreaFrame, 5001);
   EXPECT_EQ(Live(220), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The built wave table and maps.
+using WaveTable = StageTest;
+
+TEST_F(WaveTable, EveryOrdinaryKindComesInPlaySomewhere) {
+  // Every area flown over its clock with its waves and map markers; each frame's newcomers are
+  // noted and taken off again, so nothing moves or fills the pool.
+  std::set<int> seen;
+  for (Integer area = 1; area <= 10; ++area) {
+    MapLevel = 1;
+    AreaId = area;
+    LoadStageMaps(area);
+    PlayState = 9;
+    for (AreaFrame = AreaStartFrame; AreaFrame < (area == 9 ? 6900 : 5600);) {
+      ScrollBackground(area);
+      AreaFrame = static_cast<Integer>(AreaFrame + 1);
+      RunTimeline(AreaId);
+      AreaClockHalt() = 0;
+      for (EnemyRec& e : Enemies) {
+        if (e.InUse != 0) seen.insert(e.Kind);
+        e.InUse = 0;
+      }
+    }
+  }
+  // Kinds 4, 5, 27 and 44 live under another number from birth (5 comes only in the harder
+  // version); kind 16 would stand below the field for good, so no wave sends it; 57 and 58 are
+  // thrown by a boss's pods, the kinds 80..97 by the enemies that launch them.
+  std::vector<int> expected = {100, 101, 102, 103, 104, 105, 106, 107, 108, 110, 111, 112,
+                               113, 122, 124, 125, 127, 128, 129, 130, 131, 132, 135, 136, 137, 140};
+  for (int kind = 1; kind <= 60; ++kind)
+    if (kind != 4 && kind != 5 && kind != 16 && kind != 27 && kind != 44 && kind != 57 && kind != 58)
+      expected.push_back(kind);
+  std::vector<int> missing;
+  for (int kind : expected)
+    if (!seen.count(kind)) missing.push_back(kind);
+  EXPECT_EQ(missing, std::vector<int>{});
+  std::set<int> codes;
+  for (MapLevel = 1; MapLevel <= 2; ++MapLevel)
+    for (Integer area = 1; area <= 10; ++area) {
+      LoadStageMaps(area);
+      for (int step = 1; step <= 160; ++step) codes.insert(EnemyMap(area, step));
+    }
+  for (int code : {4, 5, 27, 44}) EXPECT_TRUE(codes.count(code)) << code;
+}
+
+TEST_F(WaveTable, TheWarningsAndTheBossesComeOnAnEmptyField) {
+  // No wave in the two steps before a warning or an arena guest, nor after step 154 (frame 4620).
+  struct Quiet {
+    Integer Area;
+    std::vector<int> Frames;
+  };
+  const Quiet quiet[] = {{1, {2000}}, {2, {2000}}, {3, {1900}}, {4, {1900}}, {5, {2000}},
+                         {6, {2000}}, {7, {650, 1700, 2750, 3800}}, {8, {1000}}, {9, {1000}}, {10, {1000}}};
+  MapLevel = 1;
+  LoadStageMaps(1);
+  for (const Quiet& q : quiet) {
+    SCOPED_TRACE(q.Area);
+    for (int frame : q.Frames)
+      for (int step = (frame - 1) / 30 - 1; step <= (frame - 1) / 30; ++step)
+        EXPECT_EQ(EnemyMap(q.Area, step), 0) << "step " << step << " before frame " << frame;
+    for (int step = 155; step <= 160; ++step) EXPECT_EQ(EnemyMap(q.Area, step), 0) << "step " << step;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/screens.h"
+#include "platform/surface.h"
 #include "stages/state.h"
 #include "story/scenes.h"
 #include "story/story_test.h"
@@ -27,6 +28,9 @@ TEST_F(Credits, EveryCardEntersIn38FramesStays201AndLeavesIn32AndTheLastWaitsFor
       Pass();
       EXPECT_EQ(PlayerX, 0);
     }
+    // At rest, the whole card is on the screen: nothing runs off its sides.
+    for (int y = 0; y < 480; ++y)
+      for (int x : {0, 1, 478, 479}) ASSERT_EQ(GetPixel(MSCREEN, x, y), 0u) << x << "," << y;
     EXPECT_EQ(entering, 38);
     EXPECT_EQ(staying, 201);
     if (card == 13) break;

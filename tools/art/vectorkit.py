@@ -98,27 +98,6 @@ def ribbon(spine, widths):
     return smooth([(p[0], p[1], 0) if i in sharp else p for i, p in enumerate(pts)])
 
 
-def translate(pts, dx, dy):
-    return [(p[0] + dx, p[1] + dy) + tuple(p[2:]) for p in pts]
-
-
-def mirror_x(pts, cx):
-    return [(2 * cx - p[0], p[1]) + tuple(p[2:]) for p in pts]
-
-
-def lerp(a, b, t):
-    return a + (b - a) * t
-
-
-def mix(c1, c2, t):
-    a, b = int(c1[1:], 16), int(c2[1:], 16)
-    out = 0
-    for sh in (16, 8, 0):
-        x, y = (a >> sh) & 255, (b >> sh) & 255
-        out |= int(round(x + (y - x) * t)) << sh
-    return "#%06x" % out
-
-
 # ----------------------------------------------------------------------------------------------
 class Doc:
     """An SVG picture built from layers of paths; defs (gradients, clips, masks) get unique ids."""
@@ -132,9 +111,6 @@ class Doc:
     def uid(self, prefix):
         self.n += 1
         return "%s%d" % (prefix, self.n)
-
-    def add(self, text):
-        self.body.append(text)
 
     def open(self, **attrs):
         self.body.append("<g%s>" % attrs_text(attrs))
@@ -184,26 +160,20 @@ class Doc:
                          % (mid, self.w + 20, self.h + 20, "".join(inner)))
         return "url(#%s)" % mid
 
-    def blur(self, sd):
-        fid = self.uid("f")
-        self.defs.append('<filter id="%s" x="-50%%" y="-50%%" width="200%%" height="200%%">'
-                         '<feGaussianBlur stdDeviation="%s"/></filter>' % (fid, fmt(sd)))
-        return "url(#%s)" % fid
 
-    def cel(self, d, base, shade, line, sw=1.4, off=(3.5, 3.0), light=None, light_off=None, clip=None):
+    def cel(self, d, base, shade, line, sw=1.4, off=(3.5, 3.0), light=None, light_off=None):
         """A cel-shaded form: base colour, a shadow crescent on the side away from the light (the
         part not covered by a copy moved towards the light), an optional lit rim, and the line."""
-        attrs = {"clip_path": clip} if clip else {}
-        self.path(d, fill=base, **attrs)
+        self.path(d, fill=base)
         if shade:
             m = self.mask([(d, "white", None), (d, "black", "translate(%s %s)" % (fmt(-off[0]), fmt(-off[1])))])
-            self.path(d, fill=shade, mask=m, **attrs)
+            self.path(d, fill=shade, mask=m)
         if light:
             lo = light_off or (off[0] * 0.6, off[1] * 0.6)
             m = self.mask([(d, "white", None), (d, "black", "translate(%s %s)" % (fmt(lo[0]), fmt(lo[1])))])
-            self.path(d, fill=light, mask=m, **attrs)
+            self.path(d, fill=light, mask=m)
         if line:
-            self.path(d, stroke=line, sw=sw, **attrs)
+            self.path(d, stroke=line, sw=sw)
 
     def svg(self):
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'

@@ -32,8 +32,10 @@ Voice settings (times in seconds, levels in dB):
                   glide time); q=Q sets its resonance (default 0.7)
   drive=D         soft saturation; D > 1 adds grit (default: none)
 
-The voices are summed, the mix is scaled so that its highest peak sits at the
-requested level, and the short fades at both ends keep the file free of clicks.
+The voices are summed, a DC-blocking filter takes out any offset (a lopsided
+pulse or a drifting noise would otherwise push the mix off centre and eat its
+headroom), the mix is scaled so that its highest peak sits at the requested
+level, and the short fades at both ends keep the file free of clicks.
 """
 import math
 import os
@@ -225,6 +227,16 @@ def render_voice(kind, s, out, rng):
         out[i] += x * level * s["gain"]
 
 
+def block_dc(out, corner=20.0):
+    """One-pole high-pass at `corner` Hz: removes the offset, leaves everything audible."""
+    r = math.exp(-2.0 * math.pi * corner / RATE)
+    last_in = last_out = 0.0
+    for i, x in enumerate(out):
+        last_out = x - last_in + r * last_out
+        last_in = x
+        out[i] = last_out
+
+
 def render(path_in, path_out):
     sound, voices = read_recipe(path_in)
     length = float(sound["length"])
@@ -237,6 +249,7 @@ def render(path_in, path_out):
     out = [0.0] * int(round(length * RATE))
     for kind, raw, line_no in voices:
         render_voice(kind, voice_settings(kind, raw, length, line_no), out, rng)
+    block_dc(out)
     n = len(out)
     for i in range(min(int(fade_in * RATE), n)):
         out[i] *= i / (fade_in * RATE)

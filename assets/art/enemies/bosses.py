@@ -254,7 +254,8 @@ def boss_217(phase, frame):
         for x in range(16, 48):
             if over.rp[y][x] is not None:
                 a.rp[y + 16][x - 16], a.lv[y + 16][x - 16] = over.rp[y][x], over.lv[y][x]
-    return a.cell()
+    # its sides there are the launcher's inside, so they get no outline
+    return a.cell(open_edges="lr")
 
 
 def launcher_256(phase, frame):

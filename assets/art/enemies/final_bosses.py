@@ -520,8 +520,9 @@ def en_60(sheet):
 
 
 def en_61(sheet):
+    # its ends lie inside the towers, so they get no outline
     for col, (phase, frame) in enumerate(PHASE_FRAMES):
-        put(sheet, col, 0, armour_270(phase, frame).cell())
+        put(sheet, col, 0, armour_270(phase, frame).cell(open_edges="lr"))
 
 
 def en_62(sheet):

@@ -2,8 +2,8 @@
 and turned by its pen, so direction cells share one design."""
 import math
 
-from palette import (AMBER, BIO, CYAN, DARK, EYE, FLESH, GLASS, GOLD, GREEN_EYE, GUNMETAL,
-                     MAGENTA, NAVY, ORANGE, PURPLE, RED, STEEL, TEAL, BONE)
+from palette import (AMBER, CYAN, DARK, EYE, FLESH, GLASS, GOLD, GREEN_EYE, GUNMETAL, MAGENTA,
+                     BONE)
 from parts import barrel, canopy, eye, finish, flame
 from pixel import Pen
 import relief as rl

@@ -2,8 +2,7 @@
 import math
 
 from flyers import beam_dropper, swayer26
-from palette import (AMBER, CYAN, DARK, EYE, GOLD, GUNMETAL, NAVY, OLIVE, ORANGE, RED, RUST,
-                     STEEL, STRIPE_K, STRIPE_Y, TAN, WHITE)
+from palette import AMBER, CYAN, DARK, EYE, GOLD, GUNMETAL, RED, STRIPE_K, STRIPE_Y, TAN, WHITE
 from parts import barrel, canopy, eye, finish, flame
 from pixel import Pen
 import relief as rl

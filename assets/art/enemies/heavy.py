@@ -1,8 +1,7 @@
 """Medium (48 x 48) and heavy (64 x 64) enemies; the large enemies 150-165 are in large.py."""
 import math
 
-from palette import (AMBER, BONE, CYAN, DARK, EYE, FLESH, GREEN_EYE, GUNMETAL, MAGENTA, NAVY,
-                     OLIVE, PURPLE, RED, RUST, STEEL, TAN, TEAL)
+from palette import AMBER, EYE, GREEN_EYE, GUNMETAL, MAGENTA
 from parts import barrel, canopy, eye, finish, flame
 from pixel import Pen
 import relief as rl

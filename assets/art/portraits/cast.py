@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from vectorkit import ellipse, fmt, mix, poly, ribbon, smooth, star, translate  # noqa: E402
+from vectorkit import ellipse, fmt, poly, ribbon, smooth, star  # noqa: E402
 
 from face import Figure, backdrop  # noqa: E402
 
@@ -149,7 +149,7 @@ STACIA = {
     "half_width": 27.0, "jaw_width": 16.5, "jaw_y": 25.0, "chin_y": 39.5, "chin_width": 3.0,
     "eye": {"w": 17.5, "h": 15.5, "gap": 14.5, "y": 6.5, "iris": ("#0a246a", "#2a6ad8", "#90e0ff"),
             "lash_width": 2.9, "slant": 0.0, "lid_out": 0.6, "flick": 3.2, "flick_drop": 0.2, "iris_w": 0.33},
-    "brow": {"thick": 1.8, "y": 12.5, "length": 1.05, "colour": "#8a5010"},
+    "brow": {"thick": 2.2, "y": 12.5, "length": 1.05, "colour": "#6a3408"},
     "mouth": {"y": 28.5, "w": 8.0, "soft": True},
     "hair": ("#6a3a0a", "#f8d468", "#d49a34", "#fff0a8", "#fffbe6"),
     "tint": ("#e8f4ff", "#8ab8f0", "#2a4a9a"),

@@ -11,7 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from vectorkit import ellipse, fmt, lerp, mix, poly, rays, ribbon, smooth, star  # noqa: E402
+from pixelkit import lerp_colour  # noqa: E402
+from vectorkit import ellipse, fmt, poly, rays, ribbon, smooth, star  # noqa: E402
 
 WHITE = "#fdfdff"
 MOUTH_DARK = "#4a1018"
@@ -99,7 +100,7 @@ class Figure:
         d.path(neck, fill=self.skin_shade, stroke=self.line, sw=self.sw(1.3))
         # the chin's shadow on the neck
         d.path(smooth([(cx - nw - 1, cy + 30), (self.ax, cy + 46), (cx + nw + 2, cy + 30), (cx + nw + 2, cy + 24),
-                       (cx - nw - 1, cy + 24)]), fill=mix(self.skin_shade, self.skin_line, 0.35))
+                       (cx - nw - 1, cy + 24)]), fill=lerp_colour(self.skin_shade, self.skin_line, 0.35))
         if ears:
             W = self.c.get("half_width", 29.0)
             for side in (-1, 1):
@@ -191,14 +192,14 @@ class Figure:
         else:
             g = d.linear([(0, iris[0]), (0.45, iris[1]), (1, iris[2])], icx, icy - iry, icx, icy + iry)
             d.path(ellipse(icx, icy, irx, iry), fill=g, stroke=iris[0], sw=self.sw(0.8), clip_path=clip)
-            d.path(ellipse(icx, icy + iry * 0.05, irx * 0.5, iry * 0.55), fill=mix(iris[0], "#000000", 0.45),
+            d.path(ellipse(icx, icy + iry * 0.05, irx * 0.5, iry * 0.55), fill=lerp_colour(iris[0], "#000000", 0.45),
                    clip_path=clip)
             # the lower glow of the iris
             d.path(ellipse(icx, icy + iry * 0.55, irx * 0.7, iry * 0.3), fill=iris[2], opacity="0.55", clip_path=clip)
             # the shadow of the upper lid on the eye
             d.path(smooth(top + [(top[-1][0], top[-1][1] + h2 * 0.25), (top[2][0], top[2][1] + h2 * 0.3),
                                  (top[0][0], top[0][1] + h2 * 0.2)]),
-                   fill=mix(iris[0], "#8090b0", 0.5), opacity="0.45", clip_path=clip)
+                   fill=lerp_colour(iris[0], "#8090b0", 0.5), opacity="0.45", clip_path=clip)
             hx = icx - irx * 0.35
             d.path(ellipse(hx, icy - iry * 0.4, irx * 0.36, iry * 0.26, angle=-20), fill="#ffffff", clip_path=clip)
             d.path(ellipse(icx + irx * 0.4, icy + iry * 0.35, irx * 0.16, iry * 0.12), fill="#ffffff", clip_path=clip)

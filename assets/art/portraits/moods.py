@@ -29,7 +29,7 @@ PORTRAITS = {
                     open=1.3, tilt=5)),
     20: ("irairah", Mood(brows="angry", mouth="grit", backdrop="rage", extras=["vein", "red_face"], lid_in=1.5,
                          mouth_w=1.3)),
-    21: ("stacia", Mood(brows="angry", mouth="talk", backdrop="burst", lid_in=2.2, open=0.95,
+    21: ("stacia", Mood(brows="angry", mouth="line", backdrop="burst", lid_in=2.2, open=0.95,
                         tint=("#e0f4ff", "#4a8ae0", "#102a70"))),
     22: ("stacia", Mood(eyes="wide", brows="high", mouth="o", backdrop="shock", extras=["sweat", "pale"], open=1.15,
                         lift=2)),

@@ -7,7 +7,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from vectorkit import ellipse, fmt, mix, poly, rays, ribbon, smooth, star, starfield  # noqa: E402
+from pixelkit import lerp_colour  # noqa: E402
+from vectorkit import ellipse, fmt, poly, smooth, star, starfield  # noqa: E402
 
 LINE = "#0a0a14"
 S = 150
@@ -37,7 +38,7 @@ def meteor_source(d):
     # the vortex
     for i in range(7):
         r = 20 + i * 11
-        d.path(ellipse(92, 52, r * 1.25, r * 0.55, angle=-18), stroke=mix("#c040ff", "#ff4060", i / 7.0),
+        d.path(ellipse(92, 52, r * 1.25, r * 0.55, angle=-18), stroke=lerp_colour("#c040ff", "#ff4060", i / 7.0),
                sw=3.0 - i * 0.3, opacity=fmt(0.55 - i * 0.06))
     d.path(ellipse(92, 52, 46, 26, angle=-18), fill=d.radial([(0, "#ff80ff", 0.5), (1, "#8020a0", 0)], 92, 52, 46))
     # the rock itself, with glowing cracks and an eye

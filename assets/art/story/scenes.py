@@ -10,13 +10,18 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "art"))
-from pixelkit import RAMPS  # noqa: E402
-from vectorkit import Doc, ellipse, fmt, mix, poly, rays, ribbon, smooth, star, starfield  # noqa: E402
+from pixelkit import lerp_colour, RAMPS  # noqa: E402
+from vectorkit import Doc, ellipse, fmt, poly, ribbon, smooth, star, starfield  # noqa: E402
 
 W, H = 420, 220
 LINE = "#0a0a14"
 
 # The player ships, drawn from the same shape table as their sprites.
+# Stacia, as the portraits draw her, for the photo studio's poster.
+sys.path.insert(0, os.path.join(HERE, "..", "portraits"))
+import cast  # noqa: E402
+from face import Mood  # noqa: E402
+
 _spec = importlib.util.spec_from_file_location("ship_shapes", os.path.join(HERE, "..", "ships", "make.py"))
 _ships = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_ships)
@@ -130,7 +135,7 @@ def crowd(d, y, seed, colours, count=60, arms=0.5):
         for i in range(count):
             x = (i + rnd.random()) * W / count
             c = colours[(row + i) % len(colours)]
-            c = mix(c, "#000000", 0.15 * (2 - row))
+            c = lerp_colour(c, "#000000", 0.15 * (2 - row))
             r = 5 + row * 1.5
             if rnd.random() < arms:
                 side = rnd.choice((-1, 1))
@@ -295,23 +300,31 @@ def photo_studio(d):
     for i in range(9):          # hearts and stars printed on the backdrop
         x, y = 110 + (i % 3) * 80 + (i // 3) * 20, 24 + (i // 3) * 40
         d.path(star(x, y, 6, 2.4, 5), fill="#ffd0e8")
-    # the lamps: umbrellas on stands, opening towards the middle
-    for x, s in ((46, 1), (374, -1)):
-        d.path(poly([(x, 214), (x, 70)], closed=False), stroke="#303040", sw=3)
-        for dx in (-14, 0, 14):
-            d.path(poly([(x, 184), (x + dx, 216)], closed=False), stroke="#303040", sw=2.4)
-        rim = []
-        for i in range(9):
-            a = math.radians(-70 + i * 17.5)
-            rim.append((x - s * 16 + s * math.cos(a) * 42, 66 + math.sin(a) * 42))
-        d.path(poly([(x - s * 16, 66)] + rim), fill="#ffffff", stroke=LINE, sw=1.2)
-        d.path(poly([(x - s * 16, 66)] + rim[4:]), fill="#d8d8e8")
-        for p in rim[::2]:
-            d.path(poly([(x - s * 16, 66), p], closed=False), stroke="#a0a0b8", sw=0.8)
-        d.path(poly([(x - s * 16, 66), (x + s * 2, 66)], closed=False), stroke="#303040", sw=2)
-        head = smooth([(x - s * 2, 58, 0), (x + s * 14, 58, 0), (x + s * 14, 74, 0), (x - s * 2, 74, 0)])
-        d.path(head, fill="#3a3a4a", stroke=LINE, sw=1)
-        d.path(ellipse(x + s * 14, 66, 3, 7), fill=d.radial([(0, "#ffffff"), (1, "#fff0a0")], x + s * 14, 66, 7))
+    # the lamp: an umbrella on a stand, opening towards the middle
+    x = 46
+    d.path(poly([(x, 214), (x, 70)], closed=False), stroke="#303040", sw=3)
+    for dx in (-14, 0, 14):
+        d.path(poly([(x, 184), (x + dx, 216)], closed=False), stroke="#303040", sw=2.4)
+    rim = []
+    for i in range(9):
+        a = math.radians(-70 + i * 17.5)
+        rim.append((x - 16 + math.cos(a) * 42, 66 + math.sin(a) * 42))
+    d.path(poly([(x - 16, 66)] + rim), fill="#ffffff", stroke=LINE, sw=1.2)
+    d.path(poly([(x - 16, 66)] + rim[4:]), fill="#d8d8e8")
+    for p in rim[::2]:
+        d.path(poly([(x - 16, 66), p], closed=False), stroke="#a0a0b8", sw=0.8)
+    d.path(poly([(x - 16, 66), (x + 2, 66)], closed=False), stroke="#303040", sw=2)
+    head = smooth([(x - 2, 58, 0), (x + 14, 58, 0), (x + 14, 74, 0), (x - 2, 74, 0)])
+    d.path(head, fill="#3a3a4a", stroke=LINE, sw=1)
+    d.path(ellipse(x + 14, 66, 3, 7), fill=d.radial([(0, "#ffffff"), (1, "#fff0a0")], x + 14, 66, 7))
+    # the proof of the first shot, pinned up on the backdrop: the princess, all smiles
+    d.rect(294, 30, 92, 110, "#ffffff", stroke=LINE, stroke_width="1.2", transform="rotate(4 340 85)")
+    d.open(transform="rotate(4 340 85) translate(298 34) scale(0.56)",
+           clip_path=d.clip(poly([(0, 0), (150, 0), (150, 150), (0, 150)])))
+    cast.draw(d, "stacia", Mood(eyes="happy", brows="relaxed", mouth="open", extras=["blush", "sparkle"],
+                                backdrop="bright", tint=("#fff8e0", "#ffc0e0", "#e070b0")))
+    d.close()
+    d.path(ellipse(340, 34, 3, 3), fill="#e83040", stroke=LINE, sw=0.8, transform="rotate(4 340 85)")
     # the flash itself, in the middle
     d.path(star(210, 40, 70, 8, 8), fill="#ffffff", opacity="0.85")
     d.path(ellipse(210, 40, 34, 34), fill=d.radial([(0, "#ffffff"), (0.5, "#fffbe0", 0.8), (1, "#fff0a0", 0)], 210, 40, 34))
