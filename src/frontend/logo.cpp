@@ -1,5 +1,6 @@
 #include "frontend/logo.h"
 
+#include "game/menu.h"
 #include "game/state.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
@@ -58,6 +59,6 @@ void RunLogo() {
     if (WorkInt(1) > 100) WorkDbl(0) = 3;
   }
   // A fresh press skips the rest: the next frame leaves.
-  if (Button(10) == 1 && ButtonPrev(10) == 0) WorkDbl(0) = 3;
-  ButtonPrev(10) = Button(10);
+  if (FreshPress(ButtonFire)) WorkDbl(0) = 3;
+  RecordButtons({ButtonFire});
 }

@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "game/menu.h"
 #include "stages/timeline.h"
-#include "game/menu_flash.h"
 #include "game/state.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
 #include "platform/sound.h"
-#include "platform/text.h"
 #include "platform/wipe.h"
 
 namespace {
@@ -18,8 +17,7 @@ namespace {
 Surface Panel;
 
 void Shadowed(const std::string& text, int size, int colour, double x, double y) {
-  PrintText(Panel, text, size, 0, x + 3, y + 3, 0);
-  PrintText(Panel, text, size, colour, x, y, 0);
+  DrawLabel(Panel, text, {.Size = size, .Colour = colour, .Shadow = 0, .Dx = 3, .Dy = 3, .Italic = 0}, x, y);
 }
 
 void NewPanel() {
@@ -55,22 +53,11 @@ void ShowPanel() { BitBlt(DISPLAY, 0, 0, 480, 480, Panel, PlayerX, PlayerY, SRCC
 
 void Present() { BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY); }
 
-bool Pressed(Integer b) { return Button(b) == 1 && ButtonPrev(b) == 0; }
-
-void RecordButtons() {
-  for (Integer b : {2, 8, 10}) ButtonPrev(b) = Button(b);
-}
+void RecordMenuButtons() { RecordButtons({ButtonDown, ButtonUp, ButtonFire}); }
 
 // Up and down move the cursor within 0..last, each move with effect 9.
 void MoveCursor(Integer last) {
-  if (Pressed(8) && MenuSel(0) > 0) {
-    MenuSel(0) = static_cast<Integer>(MenuSel(0) - 1);
-    PlaySoundEffect(9);
-  }
-  if (Pressed(2) && MenuSel(0) < last) {
-    MenuSel(0) = static_cast<Integer>(MenuSel(0) + 1);
-    PlaySoundEffect(9);
-  }
+  if (MoveWithin(MenuSel(0), PressedMove(ButtonUp, ButtonDown), 0, last)) PlaySoundEffect(9);
 }
 
 void ContinueMenu() {
@@ -80,7 +67,7 @@ void ContinueMenu() {
   ShowPanel();
   DrawBox(DISPLAY, 95, top, 410, bottom, PaletteColour(12));
   Present();
-  if (Pressed(10)) {
+  if (FreshPress(ButtonFire)) {
     ConfirmMenuChoice(95, top, 410, bottom);
     if (MenuSel(0) == 1) {
       WorkDbl(0) = 51;
@@ -91,7 +78,7 @@ void ContinueMenu() {
       WorkDbl(0) = 50;
     }
   }
-  RecordButtons();
+  RecordMenuButtons();
 }
 
 void ServiceMenu(Integer pilot) {
@@ -102,7 +89,7 @@ void ServiceMenu(Integer pilot) {
   DrawBox(DISPLAY, 50, 130 + 70 * sel, 450, 190 + 70 * sel, PaletteColour(12));
   DrawMaskedOrAnd(DISPLAY, 70, 145 + 70 * sel, 32, 32, PLG(pilot), PLM(pilot), 0, 0);
   Present();
-  if (Pressed(10)) {
+  if (FreshPress(ButtonFire)) {
     ConfirmMenuChoice(50, 130 + 70 * sel, 450, 190 + 70 * sel);
     if (sel != 0) {
       PlayStats(sel) = 1;
@@ -111,7 +98,7 @@ void ServiceMenu(Integer pilot) {
     MenuSel(1) = sel;
     WorkDbl(0) = 50;
   }
-  RecordButtons();
+  RecordMenuButtons();
 }
 
 void SlideOut() {
@@ -195,7 +182,7 @@ void RunGameOver(Integer& pilot) {
       }
       // Fire still held from the game-over wait must not choose at once.
       PollInput();
-      RecordButtons();
+      RecordMenuButtons();
       ComposeContinuePanel();
       ShowPanel();
       ScreenWipe(1);

@@ -45,6 +45,7 @@ Integer Rank;
 SpecArray<std::string, 0, 4> LevelNames;
 SpecArray<Integer, 0, 20> Options;
 SpecArray<Integer, 0, 1> MenuSel;
+SpecArray<std::string, 0, 9> MenuText;
 
 SpecArray<ShotRec, 0, 50> Shots;
 SpecArray<EnemyShotRec, 0, 30> EnemyShots;
@@ -105,6 +106,7 @@ void ResetGameState() {
   LevelNames.Fill("");
   Options = {};
   MenuSel = {};
+  MenuText.Fill("");
   Shots = {};
   EnemyShots = {};
   Effects = {};
@@ -164,6 +166,7 @@ void DumpGameState(StateDump& d) {
   d.Array("LevelNames", LevelNames);
   d.Array("Options", Options);
   d.Array("MenuSel", MenuSel);
+  d.Array("MenuText", MenuText);
   d.Pool("Shots", Shots, [](const ShotRec& s) { return s.InUse != 0; }, [](StateDump& s, const ShotRec& r) {
     s.Member("PosX", r.PosX);
     s.Member("PosY", r.PosY);

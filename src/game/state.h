@@ -94,6 +94,8 @@ extern SpecArray<Integer, 0, 20> Options;
 // Menu cursors: 0 the current menu's cursor, 1 the continue service chosen (0 none, 1 ships and
 // credits, 2 full power, 3 shield).
 extern SpecArray<Integer, 0, 1> MenuSel;
+// The texts of the title's menu and the options screen's rows.
+extern SpecArray<std::string, 0, 9> MenuText;
 
 // The player's shots.
 struct ShotRec {

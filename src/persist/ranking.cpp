@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/menu.h"
 #include "game/state.h"
 #include "persist/files.h"
 #include "platform/input.h"
@@ -46,13 +47,9 @@ void DrawRankingScreen(Integer difficulty, Integer place, Integer pilot) {
   const RankingTitle& title = RankingTitles(difficulty);
   const std::string titleText = std::string(title.Word) + " RANKING";
   const int x = title.X == Centred ? (480 - TextWidth(titleText, 40, 1)) / 2 : title.X;
-  PrintText(DISPLAY, titleText, 40, 8, x + 5, 35, 1);
-  PrintText(DISPLAY, titleText, 40, 15, x, 30, 1);
-  const std::string placeText = std::to_string(place + 1);
-  PrintText(DISPLAY, placeText, 80, 4, 185, 95, 1);
-  PrintText(DISPLAY, placeText, 80, 12, 180, 90, 1);
-  PrintText(DISPLAY, "ENTER YOUR NAME", 30, 3, 93, 193, 1);
-  PrintText(DISPLAY, "ENTER YOUR NAME", 30, 11, 90, 190, 1);
+  DrawLabel(DISPLAY, titleText, {.Size = 40, .Colour = 15, .Shadow = 8, .Dx = 5, .Dy = 5}, x, 30);
+  DrawLabel(DISPLAY, std::to_string(place + 1), {.Size = 80, .Colour = 12, .Shadow = 4, .Dx = 5, .Dy = 5}, 180, 90);
+  DrawLabel(DISPLAY, "ENTER YOUR NAME", {.Size = 30, .Colour = 11, .Shadow = 3, .Dx = 3, .Dy = 3}, 90, 190);
   BitBlt(DISPLAY, 80, 255, 32, 32, CH(pilot), 0, 0, SRCCOPY);
   for (int r = 0; r <= 4; ++r) {
     for (int c = 1; c <= 13; ++c) PrintText(DISPLAY, GridChar(r, c), 20, 15, 30 * c + 15, 25 * r + 340, 0);
@@ -90,8 +87,6 @@ void StoreTypedName() {
   RankName(OpenEntrySlot) = name;
 }
 
-bool Pressed(int button) { return Button(button) == 1 && ButtonPrev(button) == 0; }
-
 // One frame of input on the grid; true when "終" was chosen.
 bool StepNameEntry() {
   PollInput();
@@ -100,17 +95,13 @@ bool StepNameEntry() {
   };
   const Move moves[] = {{8, 0, -1}, {2, 0, 1}, {4, -1, 0}, {6, 1, 0}};
   for (const Move& move : moves) {
-    if (!Pressed(move.Button)) continue;
+    if (!FreshPress(move.Button)) continue;
     PlaySoundEffect(9);
-    PlayerX += move.Dx;
-    PlayerY += move.Dy;
-    if (PlayerX < 1) PlayerX = 13;
-    if (PlayerX > 13) PlayerX = 1;
-    if (PlayerY < 0) PlayerY = 4;
-    if (PlayerY > 4) PlayerY = 0;
+    MoveWrapping(PlayerX, move.Dx, 1, 13);
+    MoveWrapping(PlayerY, move.Dy, 0, 4);
   }
   bool finished = false;
-  if (Pressed(10)) {
+  if (FreshPress(ButtonFire)) {
     PlaySoundEffect(10);
     const std::string c = GridChar(GridRow(), GridColumn());
     if (c == "→") {
@@ -124,7 +115,7 @@ bool StepNameEntry() {
       NameCursor = std::min(NameCursor + 1, 6);
     }
   }
-  for (int button : {2, 4, 6, 8, 10}) ButtonPrev(button) = Button(button);
+  RecordButtons({ButtonDown, ButtonLeft, ButtonRight, ButtonUp, ButtonFire});
   return finished;
 }
 

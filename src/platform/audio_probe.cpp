@@ -4,7 +4,12 @@
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+
+#include "platform/sound.h"
 
 WavProbe ProbeWav(const std::string& path) {
   WavProbe probe;
@@ -108,4 +113,133 @@ MidiProbe ProbeMidi(const std::string& path) {
   delete_fluid_synth(synth);
   delete_fluid_settings(settings);
   return probe;
+}
+
+StereoSound RenderMidi(const std::string& path) {
+  StereoSound sound;
+  const char* soundFont = nullptr;
+  for (const char* candidate : SoundFontPaths)
+    if (!soundFont && std::filesystem::is_regular_file(candidate)) soundFont = candidate;
+  if (!soundFont || !fluid_is_midifile(path.c_str())) return sound;
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setstr(settings, "player.timing-source", "sample");
+  fluid_settings_setint(settings, "synth.lock-memory", 0);
+  fluid_settings_setnum(settings, "synth.sample-rate", MusicRate);
+  fluid_settings_setnum(settings, "synth.gain", MusicGain);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  fluid_player_t* player = new_fluid_player(synth);
+  if (fluid_synth_sfload(synth, soundFont, 1) != FLUID_FAILED && fluid_player_add(player, path.c_str()) == FLUID_OK &&
+      fluid_player_play(player) == FLUID_OK) {
+    constexpr int Block = 512;
+    const size_t limit = static_cast<size_t>(MusicRate) * 600;
+    sound.Rate = MusicRate;
+    while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && sound.Left.size() < limit) {
+      const size_t at = sound.Left.size();
+      sound.Left.resize(at + Block);
+      sound.Right.resize(at + Block);
+      fluid_synth_write_float(synth, Block, sound.Left.data() + at, 0, 1, sound.Right.data() + at, 0, 1);
+    }
+    size_t end = sound.Left.size();
+    while (end > 0 && std::abs(sound.Left[end - 1]) < 3e-4f && std::abs(sound.Right[end - 1]) < 3e-4f) --end;
+    sound.Left.resize(end);
+    sound.Right.resize(end);
+  }
+  delete_fluid_player(player);
+  delete_fluid_synth(synth);
+  delete_fluid_settings(settings);
+  return sound;
+}
+
+namespace {
+
+// A biquad filter in direct form I.
+struct Biquad {
+  double B0, B1, B2, A1, A2;
+  double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+  double Run(double x) {
+    const double y = B0 * x + B1 * X1 + B2 * X2 - A1 * Y1 - A2 * Y2;
+    X2 = X1;
+    X1 = x;
+    Y2 = Y1;
+    Y1 = y;
+    return y;
+  }
+};
+
+// The K-weighting of loudness measurement: a high shelf of +4 dB above about 1.7 kHz (the head),
+// then a high-pass at about 38 Hz, designed for any sample rate.
+std::vector<double> KWeightedSquares(const std::vector<float>& channel, int rate) {
+  const double pi = std::acos(-1.0);
+  double k = std::tan(pi * 1681.974450955533 / rate);
+  double q = 0.7071752369554196;
+  const double vh = std::pow(10.0, 3.999843853973347 / 20);
+  const double vb = std::pow(vh, 0.4996667741545416);
+  double a0 = 1 + k / q + k * k;
+  Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+               2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  k = std::tan(pi * 38.13547087602444 / rate);
+  q = 0.5003270373238773;
+  a0 = 1 + k / q + k * k;
+  Biquad highPass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  std::vector<double> squares(channel.size());
+  for (size_t i = 0; i < channel.size(); ++i) {
+    const double y = highPass.Run(shelf.Run(channel[i]));
+    squares[i] = y * y;
+  }
+  return squares;
+}
+
+double LoudnessOf(double meanSquare) { return meanSquare > 0 ? -0.691 + 10 * std::log10(meanSquare) : -200; }
+
+}  // namespace
+
+Levels MeasureLevels(const StereoSound& sound) {
+  Levels levels;
+  const size_t n = sound.Left.size();
+  if (n == 0 || sound.Rate <= 0) return levels;
+  std::vector<double> power = KWeightedSquares(sound.Left, sound.Rate);
+  const std::vector<double> right = KWeightedSquares(sound.Right, sound.Rate);
+  for (size_t i = 0; i < n && i < right.size(); ++i) power[i] += right[i];
+
+  // 400 ms blocks overlapping by 75%, through the absolute gate (-70 LUFS) and then the relative
+  // one (10 LU under the loudness of the blocks that passed the first).
+  const size_t block = static_cast<size_t>(sound.Rate) * 4 / 10;
+  const size_t hop = block / 4;
+  std::vector<double> blocks;
+  std::vector<double> prefix(n + 1, 0);
+  for (size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + power[i];
+  if (n < block) blocks.push_back(prefix[n] / block);
+  for (size_t start = 0; start + block <= n; start += hop) blocks.push_back((prefix[start + block] - prefix[start]) / block);
+  auto gatedMean = [&](double gate) {
+    double sum = 0;
+    int count = 0;
+    for (double b : blocks)
+      if (LoudnessOf(b) > gate) sum += b, ++count;
+    return count ? sum / count : 0.0;
+  };
+  const double absolute = gatedMean(-70);
+  if (absolute > 0) levels.Lufs = LoudnessOf(gatedMean(LoudnessOf(absolute) - 10));
+
+  float peak = 0;
+  double sumLeft = 0, sumRight = 0;
+  for (size_t i = 0; i < n; ++i) {
+    peak = std::max({peak, std::abs(sound.Left[i]), std::abs(sound.Right[i])});
+    sumLeft += sound.Left[i];
+    sumRight += sound.Right[i];
+  }
+  levels.PeakDb = peak > 0 ? 20 * std::log10(peak) : -200;
+  levels.DcOffset = std::max(std::abs(sumLeft), std::abs(sumRight)) / n;
+  return levels;
+}
+
+long WorstClippedSamples(const StereoSound& music, const std::vector<float>& effect, double stepSeconds) {
+  const size_t step = std::max<size_t>(1, static_cast<size_t>(stepSeconds * music.Rate));
+  long worst = 0;
+  for (size_t start = 0; start < music.Left.size(); start += step) {
+    long clipped = 0;
+    for (size_t i = 0; i < effect.size() && start + i < music.Left.size(); ++i)
+      clipped += (std::abs(music.Left[start + i] + effect[i]) > 1.0f) + (std::abs(music.Right[start + i] + effect[i]) > 1.0f);
+    worst = std::max(worst, clipped);
+  }
+  return worst;
 }

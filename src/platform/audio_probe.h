@@ -24,3 +24,28 @@ struct MidiProbe {
 
 // Runs the file through a FluidSynth player on a silent synthesiser, faster than real time.
 MidiProbe ProbeMidi(const std::string& path);
+
+// A piece of stereo audio, 1 = full scale.
+struct StereoSound {
+  int Rate = 0;
+  std::vector<float> Left, Right;
+};
+
+// Renders the whole file through the music player's SoundFont, sample rate and gain, faster than
+// real time; the silence the synthesiser leaves after the last note is cut. Empty without a
+// SoundFont or when the file does not play.
+StereoSound RenderMidi(const std::string& path);
+
+struct Levels {
+  double Lufs = -200;    // integrated loudness, K-weighted and gated (ITU-R BS.1770)
+  double PeakDb = -200;  // highest sample, dBFS
+  double DcOffset = 0;   // mean of the channel furthest off centre, 1 = full scale
+};
+
+// A sound shorter than one 400 ms block is measured as one block padded with silence, so a
+// short blip reads as quieter than a sustained tone of the same level.
+Levels MeasureLevels(const StereoSound& sound);
+
+// Samples of `music` that go past full scale when `effect` (mono, at full volume as the mixer
+// plays it) starts on top of it at every `stepSeconds`, taking the worst start.
+long WorstClippedSamples(const StereoSound& music, const std::vector<float>& effect, double stepSeconds);

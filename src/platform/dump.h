@@ -43,6 +43,21 @@ class StateDump {
     }
     std::fputs("]", Out);
   }
+  // A table as one array per row: row r holds value(r, 0) .. value(r, columns - 1).
+  template <typename Value>
+  void Rows(const char* name, int rows, int columns, Value value) {
+    Key(name);
+    std::fputs("[", Out);
+    for (int r = 0; r < rows; ++r) {
+      std::fputs(r == 0 ? "[" : ",[", Out);
+      for (int c = 0; c < columns; ++c) {
+        if (c > 0) std::fputs(",", Out);
+        this->Value(value(r, c));
+      }
+      std::fputs("]", Out);
+    }
+    std::fputs("]", Out);
+  }
   void Member(const char* name, double v) {
     std::fprintf(Out, ",\"%s\":", name);
     Value(v);

@@ -38,7 +38,7 @@ inline const Surface& TOKUM(int n) { return PictureMask(PictureFamily::TOKU, n);
 inline const Surface& MOJI(int n) { return PictureImage(PictureFamily::MOJI, n); }
 inline const Surface& MOJIM(int n) { return PictureMask(PictureFamily::MOJI, n); }
 inline const Surface& HAI(int n) { return PictureImage(PictureFamily::HAI, n); }
-inline const Surface& WEPTS() { return PictureImage(PictureFamily::WEPTS, 0); }
+inline const Surface& WEPTS(int n = 0) { return PictureImage(PictureFamily::WEPTS, n); }
 inline const Surface& AREGRA(int n) { return PictureImage(PictureFamily::AREGRA, n); }
 inline const Surface& CH(int n) { return PictureImage(PictureFamily::CH, n); }
 inline const Surface& FACE(int n) { return PictureImage(PictureFamily::FACE, n); }

@@ -19,6 +19,15 @@
 Integer MidiLoopOn;
 Integer MidiStarted;
 
+// The music is mixed against TimGM6mb (installed with the game); another General MIDI SoundFont
+// is taken only when it is missing, so the system's default choice cannot change the mix.
+const std::array<const char*, 3> SoundFontPaths = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+};
+const double MusicGain = 0.25;
+
 namespace {
 
 struct MusicEntry {
@@ -32,14 +41,6 @@ const MusicEntry MusicTable[] = {
     {14, "b14.mid"}, {20, "b05.mid"},
 };
 constexpr Long CreditsStartMs = 960;
-// The music is mixed against TimGM6mb (installed with the game); another General MIDI SoundFont
-// is taken only when it is missing, so the system's default choice cannot change the mix.
-const char* const SoundFontPaths[] = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/sounds/sf3/default-GM.sf3",
-};
-constexpr int SampleRate = 44100;
 // Larger than any file of the game by far; a bigger one is not read whole.
 constexpr size_t MaxMusicBytes = 4u << 20;
 constexpr size_t MaxEffectBytes = 16u << 20;
@@ -163,15 +164,15 @@ Mix_Chunk* LoadEffect(const std::string& path) {
 
 void StartAudio() {
   if (AudioOpen || IsHeadless() || !SDL_WasInit(SDL_INIT_AUDIO)) return;
-  if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mix_OpenAudio(MusicRate, AUDIO_S16SYS, 2, 1024) != 0) {
     std::fprintf(stderr, "veltra: no audio output, playing silently: %s\n", Mix_GetError());
     return;
   }
   AudioOpen = true;
   Mix_AllocateChannels(1);  // one effect at a time: a new one cuts the last
   Settings = new_fluid_settings();
-  fluid_settings_setnum(Settings, "synth.sample-rate", SampleRate);
-  fluid_settings_setnum(Settings, "synth.gain", 0.5);
+  fluid_settings_setnum(Settings, "synth.sample-rate", MusicRate);
+  fluid_settings_setnum(Settings, "synth.gain", MusicGain);
   Synth = new_fluid_synth(Settings);
   // Loading the SoundFont takes a moment; the first frames need not wait for it.
   SoundFontLoader = std::thread([] {

@@ -1,5 +1,6 @@
 // Sound effects s01..s22.wav, one at a time, and one MIDI track at a time.
 #pragma once
+#include <array>
 #include <string>
 
 #include "game/numeric.h"
@@ -32,6 +33,13 @@ int MusicTick();
 // A time into a MIDI file as its ticks, through the file's tempo map.
 int MidiTicksAt(const std::string& path, Long ms);
 void MusicClose();
+
+// The music synthesiser's settings, shared with the tools that measure the music as it sounds.
+// Gain: the loudest track peaks near -8 dBFS and the loudest effects at -3 dBFS, so an effect
+// on top of the music does not clip.
+extern const std::array<const char*, 3> SoundFontPaths;  // tried in this order
+extern const double MusicGain;
+constexpr int MusicRate = 44100;
 
 void ResetSoundState();
 void DumpSoundState(StateDump& dump);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "platform/files.h"
@@ -390,6 +391,12 @@ bool HandleMenuKey(const SDL_Event& e) {
   return true;
 }
 
+// A key pressed and released between two passes (a quick tap) still reads as held for the next
+// pass, so no tap of the fire button, an arrow or a hot key is lost: the pass its press came in,
+// and the keys released early that are held on until a pass has seen them.
+std::map<SDL_Scancode, long> PressTick;
+std::set<SDL_Scancode> TapHeld;
+
 void HandleWindowEvent(const SDL_Event& e) {
   WindowEvents = true;
   const bool keyEvent = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
@@ -407,6 +414,13 @@ void HandleWindowEvent(const SDL_Event& e) {
     case SDL_KEYUP: {
       // Held keys repeat; the handlers see one press, so holding F2 switches the mode once.
       if (e.key.repeat || (e.type == SDL_KEYDOWN && keysToUi)) break;
+      const SDL_Scancode code = e.key.keysym.scancode;
+      if (e.type == SDL_KEYDOWN) {
+        PressTick[code] = Tick;
+      } else if (PressTick.count(code) && PressTick[code] == Tick) {
+        TapHeld.insert(code);  // released before any pass saw it: held on for the next one
+        break;
+      }
       Long key = VirtualKeyOf(e.key.keysym.sym);
       if (key == 0) break;
       if (e.type == SDL_KEYDOWN)
@@ -419,8 +433,21 @@ void HandleWindowEvent(const SDL_Event& e) {
   }
 }
 
+// Releases the taps that a pass has now seen.
+void EndSeenTaps() {
+  for (auto it = TapHeld.begin(); it != TapHeld.end();) {
+    if (PressTick[*it] < Tick) {
+      if (Long key = VirtualKeyOf(SDL_GetKeyFromScancode(*it))) KeyUp(key);
+      it = TapHeld.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 // Window events, the one-second timer and the picture.
 void PumpOnce() {
+  if (!Headless) EndSeenTaps();
   if (Headless) {
     for (auto [key, down] : TakeScriptKeyEvents()) {
       if (down)
@@ -621,9 +648,10 @@ bool KeyIsHeld(Long key) {
   if (Headless) return ScriptKeyHeld(key);
   if (KeysToUi()) return false;
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  if (key == VK_SHIFT) return keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+  auto held = [&](SDL_Scancode code) { return keys[code] || TapHeld.count(code) > 0; };
+  if (key == VK_SHIFT) return held(SDL_SCANCODE_LSHIFT) || held(SDL_SCANCODE_RSHIFT);
   SDL_Scancode code = ScancodeOf(key);
-  return code != SDL_SCANCODE_UNKNOWN && keys[code];
+  return code != SDL_SCANCODE_UNKNOWN && held(code);
 }
 
 Long JoystickCount() {

@@ -63,9 +63,8 @@ const RenderedText& Render(const std::string& text, int size, int colour, int it
   return out;
 }
 
-}  // namespace
-
-void PrintText(Surface& surface, const std::string& text, int size, int colour, double x, double y, int italic) {
+// Lays the text's pixels on the surface; a mask gets black wherever the text has any coverage.
+void Print(Surface& surface, const std::string& text, int size, int colour, double x, double y, int italic, bool mask) {
   const RenderedText& r = Render(text, size, colour & 15, italic);
   Touch(surface);
   int left = Nearest(x), top = Nearest(y);
@@ -79,6 +78,10 @@ void PrintText(Surface& surface, const std::string& text, int size, int colour, 
       uint32_t alpha = src >> 24;
       if (alpha == 0) continue;
       uint32_t& dst = surface.Pixels[static_cast<size_t>(dy) * surface.Width + dx];
+      if (mask) {
+        dst = 0;
+        continue;
+      }
       if (alpha == 255) {
         dst = src & 0x00FFFFFFu;
         continue;
@@ -91,6 +94,16 @@ void PrintText(Surface& surface, const std::string& text, int size, int colour, 
       dst = blended;
     }
   }
+}
+
+}  // namespace
+
+void PrintText(Surface& surface, const std::string& text, int size, int colour, double x, double y, int italic) {
+  Print(surface, text, size, colour, x, y, italic, false);
+}
+
+void PrintTextMask(Surface& mask, const std::string& text, int size, double x, double y, int italic) {
+  Print(mask, text, size, 0, x, y, italic, true);
 }
 
 int TextWidth(const std::string& text, int size, int italic) { return Render(text, size, 15, italic).Width; }

@@ -6,6 +6,9 @@
 #include "platform/surface.h"
 
 void PrintText(Surface& surface, const std::string& text, int size, int colour, double x, double y, int italic);
+// The mask of that text for a picture laid with the mask-AND / picture-XOR pair: every pixel the
+// text touches at all turns black, so its smoothed edges on the picture stay clear of the ground.
+void PrintTextMask(Surface& mask, const std::string& text, int size, double x, double y, int italic);
 // Pixel width of a string as PrintText would draw it.
 int TextWidth(const std::string& text, int size, int italic);
 // Height of a line of text of this size, as the text output advances from one line to the next.

@@ -14,6 +14,7 @@
 #include "platform/system.h"
 #include "platform/wipe.h"
 #include "shell/main_loop.h"
+#include "shell/run_options.h"
 #include "stages/state.h"
 
 namespace {
@@ -182,6 +183,7 @@ void ResetToTitle() {
 
 void QuitProgram() {
   CloseMidi();
+  RestorePlayerSettings();
   SaveNameEntryOnQuit();
   SaveSaveFile(1);
   EndProgram();

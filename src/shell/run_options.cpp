@@ -14,6 +14,7 @@
 #include "platform/pictures.h"
 #include "platform/runner.h"
 #include "platform/screens.h"
+#include "shell/commands.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "stages/timeline.h"
@@ -30,6 +31,8 @@ Integer LoggedScene = -1;
 std::vector<double> StepMicros;
 bool StartAreaPending = false;
 bool StartScenePending = false;
+// The player's difficulty before --start-area replaced it; -1 when nothing was replaced.
+Integer PlayerDifficulty = -1;
 
 bool ParseNumber(const char* text, long lo, long hi, long& out) {
   char* end = nullptr;
@@ -199,6 +202,7 @@ bool ApplyRunOptions(std::string& error) {
   StepMicros.clear();
   StartAreaPending = RunOptions.StartAreaId > 0;
   StartScenePending = RunOptions.Scene > 0;
+  PlayerDifficulty = -1;
   if (!RunOptions.LogFile.empty() && !OpenEventLog(RunOptions.LogFile)) {
     error = "cannot write the log " + RunOptions.LogFile;
     return false;
@@ -245,6 +249,8 @@ void MeasureSceneStep(void (*step)()) {
   // The start-up sequence has run by the first step: the game takes the logo's place.
   if (StartAreaPending) {
     StartAreaPending = false;
+    PlayerDifficulty = Difficulty;
+    SetTitleMenus(false);
     StartGameAtArea(static_cast<Integer>(RunOptions.StartAreaId), static_cast<Integer>(RunOptions.Pilot),
                     static_cast<Integer>(RunOptions.StartDifficulty),
                     static_cast<Integer>(RunOptions.AreaFrameStart));
@@ -264,6 +270,10 @@ void MeasureSceneStep(void (*step)()) {
   auto start = std::chrono::steady_clock::now();
   step();
   StepMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+}
+
+void RestorePlayerSettings() {
+  if (PlayerDifficulty >= 0 && Difficulty == RunOptions.StartDifficulty) Difficulty = PlayerDifficulty;
 }
 
 bool FinishRun() {

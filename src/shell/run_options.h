@@ -42,6 +42,9 @@ bool ApplyRunOptions(std::string& error);
 void EndOfTick();
 // Runs the scene step, timing it when benchmarking.
 void MeasureSceneStep(void (*step)());
+// Before the settings are saved: a difficulty that --start-area chose for this run goes back to the
+// player's own, unless the player has chosen another since.
+void RestorePlayerSettings();
 // At the end of the run: the dump, the benchmark report and the log closed; false when an output
 // could not be written.
 bool FinishRun();

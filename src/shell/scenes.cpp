@@ -2,9 +2,13 @@
 #include "shell/main_loop.h"
 
 #include "frontend/logo.h"
+#include "frontend/player_select.h"
+#include "frontend/title.h"
 #include "game/frame.h"
 #include "game/gameover.h"
+#include "game/options.h"
 #include "game/state.h"
+#include "stages/selects.h"
 #include "stages/state.h"
 #include "story/scenes.h"
 
@@ -15,15 +19,15 @@ Integer Route() { return static_cast<Integer>(AreaOrder(6) - 8); }
 
 SceneStep SceneTable[17] = {
     RunGameFrame,  // 0 game frame
-    nullptr,   // 1 title
-    nullptr,   // 2 player select
+    RunTitleScreen,    // 1 title
+    RunPlayerSelect,   // 2 player select
     nullptr,   // 3
     [] { RunGameOver(Players(CurPlayer).Pilot); },  // 4 game over and continue
     RunPause,  // 5 pause
-    nullptr,   // 6 course select
-    nullptr,   // 7 options
+    RunCourseSelect,   // 6 course select
+    RunOptionsScreen,  // 7 options
     nullptr,   // 8
-    nullptr,   // 9 area select
+    RunAreaSelect,     // 9 area select
     [] { RunPrologue(Players(CurPlayer).Pilot); },             // 10 prologue
     [] { RunFinalStory(Players(CurPlayer).Pilot, Route()); },  // 11 story before the final area
     [] { RunEnding(Players(CurPlayer).Pilot, Route()); },      // 12 ending

@@ -5,6 +5,7 @@
 Integer AreaId;
 SpecArray<Integer, 0, 6> AreaOrder;
 Integer CourseSlot;
+SpecArray2<double, 0, 64, 0, 5> CourseData;
 Integer AreaFrame;
 SpecArray<std::string, 0, 27> AreaText;
 SpecArray<Integer, 0, 27> AreaTitleX;
@@ -64,6 +65,7 @@ void ResetStageState() {
   AreaId = 0;
   AreaOrder = {};
   CourseSlot = 0;
+  CourseData = {};
   AreaFrame = 0;
   AreaText.Fill("");
   AreaTitleX = {};
@@ -83,6 +85,8 @@ void DumpStageState(StateDump& d) {
   d.Field("AreaId", AreaId);
   d.Array("AreaOrder", AreaOrder);
   d.Field("CourseSlot", CourseSlot);
+  // The slots 0..6 the selects write, one row per course column.
+  d.Rows("CourseData", 6, 7, [](int c, int j) { return CourseData(j, c); });
   d.Field("AreaFrame", AreaFrame);
   d.Array("AreaText", AreaText);
   d.Array("AreaTitleX", AreaTitleX);

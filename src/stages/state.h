@@ -11,6 +11,9 @@ class StateDump;
 extern Integer AreaId;
 extern SpecArray<Integer, 0, 6> AreaOrder;  // area id of each course slot
 extern Integer CourseSlot;
+// Course definitions: (j, c) is the area of slot j of course c (0 A, 1 B, 2 C); column 5 is the
+// course select's scratch column, and the area select lays its grid of areas in it as (x, y).
+extern SpecArray2<double, 0, 64, 0, 5> CourseData;
 extern Integer AreaFrame;                       // the area clock
 extern SpecArray<std::string, 0, 27> AreaText;  // titles at the area id, names at id + 16
 extern SpecArray<Integer, 0, 27> AreaTitleX;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/random.h"
+#include "game/state.h"
 #include "platform/files.h"
 #include "platform/runner.h"
 #include "platform/surface.h"
@@ -65,6 +67,34 @@ std::vector<int> LoggedTest::LoggedNumbers(const std::string& event) const {
     if (at != std::string::npos) numbers.push_back(std::stoi(line.substr(at + key.size())));
   }
   return numbers;
+}
+
+int LoggedTest::CountLogged(const std::string& text) const {
+  std::istringstream lines(LogText());
+  std::string line;
+  int n = 0;
+  while (std::getline(lines, line)) n += line.find(text) != std::string::npos;
+  return n;
+}
+
+void LoggedTest::Press(const std::string& keys) { RunPasses("1\n2 " + keys + "\n3\n", 3); }
+
+void ScreenTest::SetUp() {
+  LoggedTest::SetUp();
+  for (const auto& entry : std::filesystem::directory_iterator(VELTRA_TEST_DATA)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "data.dat" || name == "score.dat") continue;
+    std::filesystem::create_symlink(entry.path(), Folder + "/" + name);
+  }
+  SetDataFolder(Folder);
+  StartUp();
+  SeedRandom(7);
+}
+
+void ScreenTest::Enter(short scene, int passes) {
+  SceneNo = scene;
+  WorkDbl(0) = 0;
+  RunPasses("", passes);
 }
 
 bool RunPasses(const std::string& script, int passes) {

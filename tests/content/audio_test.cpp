@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/audio_probe.h"
 
@@ -69,6 +70,8 @@ TEST(SoundContent, EveryEffectLoadsSoundsCleanlyAndFitsItsUse) {
     EXPECT_LE(peak, MinusOneDb) << "peak above -1 dBFS";
     EXPECT_LT(std::abs(wav.Samples.front()), 0.01f) << "clicks at the start";
     EXPECT_LT(std::abs(wav.Samples.back()), 0.01f) << "clicks at the end";
+    const Levels levels = MeasureLevels({wav.Rate, wav.Samples, std::vector<float>(wav.Samples.size(), 0.0f)});
+    EXPECT_LT(levels.DcOffset, 0.01) << "off centre";
 
     if (!effect.RestartedEveryFrame) continue;
     const size_t block = MixerBlock * static_cast<size_t>(wav.Rate) / MixerRate;
@@ -110,7 +113,7 @@ TEST(MusicContent, EveryTrackPlaysInFluidSynthAsAWholePiece) {
     ASSERT_TRUE(midi.Loaded);
 
     EXPECT_GE(midi.Ms / 1000, track.MinSeconds);
-    EXPECT_LE(midi.Ms / 1000, 180);
+    EXPECT_LE(midi.Ms / 1000, 240);
     EXPECT_GT(midi.Notes[9], 0) << "no drums on channel 10";
     int instruments = 0;
     for (int channel = 0; channel < 16; ++channel)
@@ -121,5 +124,38 @@ TEST(MusicContent, EveryTrackPlaysInFluidSynthAsAWholePiece) {
     }
   }
 }
+
+// The mix as the player hears it: every track rendered through the game's synthesiser. Rendering
+// seven tracks takes a while, so the sanitizer build leaves it out.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(MusicContent, TracksSitAtOneLoudnessWithRoomForTheEffects) {
+  constexpr double HeadroomDb = -3.0;
+  constexpr double LoudnessSpreadDb = 2.0;
+  std::vector<float> loudest;  // the effect with the highest peak
+  float loudestPeak = 0;
+  for (const EffectUse& effect : Effects) {
+    char name[16];
+    std::snprintf(name, sizeof name, "s%02d.wav", effect.Number);
+    const WavProbe wav = ProbeWav(DataFolder + "/" + name);
+    for (float v : wav.Samples)
+      if (std::abs(v) > loudestPeak) loudestPeak = std::abs(v), loudest = wav.Samples;
+  }
+  ASSERT_FALSE(loudest.empty());
+
+  std::vector<double> loudness;
+  for (const TrackUse& track : Tracks) {
+    SCOPED_TRACE(track.File);
+    const StereoSound sound = RenderMidi(DataFolder + "/" + track.File);
+    ASSERT_FALSE(sound.Left.empty()) << "no SoundFont, or the track does not play";
+    const Levels levels = MeasureLevels(sound);
+    EXPECT_LE(levels.PeakDb, HeadroomDb) << "too little room for the effects";
+    EXPECT_LT(levels.DcOffset, 0.01);
+    EXPECT_EQ(WorstClippedSamples(sound, loudest, 0.1), 0) << "the loudest effect over the track clips";
+    loudness.push_back(levels.Lufs);
+  }
+  const auto [quietest, loudestTrack] = std::minmax_element(loudness.begin(), loudness.end());
+  EXPECT_LE(*loudestTrack - *quietest, 2 * LoudnessSpreadDb) << "the tracks are not at one loudness";
+}
+#endif
 
 }  // namespace

@@ -16,18 +16,6 @@ class CoreTest : public LoggedTest {
   int CountSound(int n) const;
   // The start-up sequence, then a new game in `area` with player record `pilot`.
   void StartGame(int area = 2, int pilot = 1, int difficulty = 2);
-  // Passes with nothing held until `done` holds; false when it never did.
-  template <typename Done>
-  bool RunUntil(Done done, int limit = 1000) {
-    RunPasses("", 0);
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      RunPasses("", 1);
-    }
-    return done();
-  }
-  // Lets go of everything, then presses `key` for one pass and lets go again.
-  void Press(const char* key) { RunPasses(std::string("1\n2 ") + key + "\n3\n", 3); }
   // A live enemy with a 32 x 32 cell and 5-pixel insets.
   EnemyRec& PutEnemy(int slot, double x, double y, int hitPoints = 1);
   // Live slots of a pool by kind.

@@ -5,14 +5,18 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/game_test.h"
+#include "platform/files.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -109,37 +113,67 @@ TEST(Runner, BenchPrintsFrameCostFigures) {
     EXPECT_NE(out.find(figure), std::string::npos) << out;
 }
 
+// A virtual X server on a display number it picks itself, so that runs side by side never share
+// one; stopped when the test ends, however it ends.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    server_ = fork();
+    if (server_ == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", nullptr);
+      _exit(127);
+    }
+    close(fds[1]);
+    // The server writes its display number once it takes connections.
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+  // Empty when no server started.
+  const std::string& Name() const { return name_; }
+  // The start of a shell command run on this display.
+  std::string Env() const { return "DISPLAY=" + name_ + " SDL_AUDIODRIVER=dummy "; }
+
+ private:
+  pid_t server_ = -1;
+  std::string name_;
+};
+
+// Waits up to five seconds for the game's window on `display`.
+bool WindowShown(const VirtualDisplay& display, const std::string& infoFile) {
+  for (int i = 0; i < 50; ++i) {
+    if (Shell(display.Env() + "xwininfo -name VELTRA > " + infoFile + " 2>/dev/null") == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
 // The window under a virtual X server: its title, its client size and a picture that is not black.
 TEST(Window, OpensWithTitleSizeAndAPicture) {
   ASSERT_EQ(Shell("command -v Xvfb >/dev/null && command -v xwd >/dev/null && command -v xwininfo >/dev/null"), 0)
       << "Xvfb, xwd or xwininfo missing: scripts/deps.sh installs them";
   std::string dir = MakeTempFolder("window");
-  std::string display = ":" + std::to_string(70 + getpid() % 200);
-  pid_t server = fork();
-  if (server == 0) {
-    execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", nullptr);
-    _exit(127);
-  }
-  std::string env = "DISPLAY=" + display + " SDL_AUDIODRIVER=dummy ";
-  bool up = false;
-  for (int i = 0; i < 50 && !up; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    up = Shell(env + "xwininfo -root >/dev/null 2>&1") == 0;
-  }
-  ASSERT_TRUE(up) << "Xvfb did not start";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+  const std::string env = display.Env();
   std::string game = env + Exe() + " --frames 150 --data " + VELTRA_TEST_DATA + " > " + dir + "/game.txt 2>&1 &";
   ASSERT_EQ(Shell(game), 0);
-  bool shown = false;
-  for (int i = 0; i < 50 && !shown; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    shown = Shell(env + "xwininfo -name VELTRA > " + dir + "/info.txt 2>/dev/null") == 0;
-  }
+  const bool shown = WindowShown(display, dir + "/info.txt");
   ASSERT_TRUE(shown) << ReadAll(dir + "/game.txt");
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // into the logo's rising ships
   ASSERT_EQ(Shell(env + "xwininfo -name VELTRA > " + dir + "/info.txt"), 0);
   ASSERT_EQ(Shell(env + "xwd -silent -name VELTRA > " + dir + "/window.xwd"), 0);
-  kill(server, SIGTERM);
-  waitpid(server, nullptr, 0);
 
   std::string info = ReadAll(dir + "/info.txt");
   EXPECT_NE(info.find("\"VELTRA\""), std::string::npos) << info;
@@ -167,6 +201,103 @@ TEST(Window, OpensWithTitleSizeAndAPicture) {
       if (p[0] > 16 || p[1] > 16 || p[2] > 16) ++lit;
     }
   EXPECT_GT(lit, 1000) << "the picture is black";
+}
+
+// The game in a window, started by fork so the test can watch it.
+class WindowGame {
+ public:
+  WindowGame(const VirtualDisplay& display, const std::vector<std::string>& args) : display_(display) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      setenv("DISPLAY", display.Name().c_str(), 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      std::vector<char*> argv{const_cast<char*>("veltra")};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(VELTRA_EXE, argv.data());
+      _exit(127);
+    }
+  }
+  ~WindowGame() {
+    if (!Running()) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, &status_, 0);
+  }
+  bool Running() {
+    if (!ended_ && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+    return !ended_;
+  }
+  // The exit code once the game has ended within `seconds`, else -1.
+  int ExitCode(int seconds) {
+    for (int i = 0; i < 10 * seconds && Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return ended_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+  }
+  // A mouse click at (x, y) of the window, or a key, each held long enough for the menus to see it.
+  void Click(int x, int y) {
+    Shell(display_.Env() + "xdotool search --limit 1 --classname veltra mousemove --window %1 " + std::to_string(x) +
+          " " + std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.3 mouseup 1 sleep 0.6");
+  }
+  void Key(const std::string& key) {
+    Shell(display_.Env() + "xdotool keydown " + key + " sleep 0.3 keyup " + key + " sleep 0.6");
+  }
+
+ private:
+  const VirtualDisplay& display_;
+  pid_t pid_ = -1;
+  int status_ = 0;
+  bool ended_ = false;
+};
+
+// Every item of the menu bar chosen with the mouse, on the title and during a game: the game goes
+// on after each (the commands run between frames, outside the drawing of the menus), and 終了 ends
+// it with the settings saved.
+TEST(Window, EveryMenuItemChosenWithTheMouseLeavesTheGameRunning) {
+  ASSERT_EQ(Shell("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwininfo >/dev/null"), 0)
+      << "Xvfb, xdotool or xwininfo missing: scripts/deps.sh installs them";
+  const std::string dir = MakeTempFolder("menus");
+  for (const auto& entry : std::filesystem::directory_iterator(VELTRA_TEST_DATA)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "data.dat" && name != "score.dat") std::filesystem::create_symlink(entry.path(), dir + "/" + name);
+  }
+  VirtualDisplay display;
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+  // A click on the bar (y 9) or in its menus, in window pixels, or a key.
+  struct Step {
+    const char* What;
+    int X, Y;
+    const char* Key;
+  };
+  const Step difficulty[] = {{"難易度", 30, 9, ""}, {"EXPERT", 30, 33, ""}};
+  const Step wait[] = {{"ウェイト", 93, 9, ""}, {"the wait dialog's Esc", 0, 0, "Escape"}};
+  const Step rest[] = {{"オプション", 167, 9, ""}, {"デモ", 150, 34, ""},     {"なし", 250, 51, ""},
+                       {"全画面", 235, 9, ""},     {"F2 back", 0, 0, "F2"}, {"リセット", 297, 9, ""}};
+  for (bool inGame : {true, false}) {
+    SCOPED_TRACE(inGame ? "in a game" : "on the title");
+    std::vector<std::string> args = {"--data", dir};
+    if (inGame) args.insert(args.end(), {"--start-area", "1"});
+    WindowGame game(display, args);
+    ASSERT_TRUE(WindowShown(display, dir + "/info.txt"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    if (!inGame) game.Key("z");  // past the logo
+    std::vector<Step> steps(std::begin(difficulty), std::end(difficulty));
+    // During a game the wait menu is disabled, and Esc would quit.
+    if (!inGame) steps.insert(steps.end(), std::begin(wait), std::end(wait));
+    steps.insert(steps.end(), std::begin(rest), std::end(rest));
+    for (const Step& step : steps) {
+      if (*step.Key)
+        game.Key(step.Key);
+      else
+        game.Click(step.X, step.Y);
+      ASSERT_TRUE(game.Running()) << "after " << step.What;
+    }
+    game.Click(352, 9);  // 終了
+    EXPECT_EQ(game.ExitCode(10), 0);
+  }
+  std::vector<uint8_t> saved;
+  ASSERT_TRUE(ReadFileBytes(dir + "/data.dat", saved, 100));
+  ASSERT_EQ(saved.size(), 42u);
+  EXPECT_EQ(saved[0], 0) << "EXPERT, chosen on the title";
+  EXPECT_EQ(saved[2], 1) << "no story scenes";
 }
 
 }  // namespace

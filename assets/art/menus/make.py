@@ -1,5 +1,6 @@
-"""Menu pictures: the weapon icons WEPTS (a 4 x 4 grid of 70 x 70 icons) and the area pictures
-AREGRA 1-7 and 11 (70 x 70). Both are copied whole, so they are fully opaque."""
+"""Menu pictures: the weapon icons WEPTS 0 (a 4 x 4 grid of 70 x 70 icons), the EDIT MODE ship
+panel WEPTS 1 and the area pictures AREGRA 1-7 and 11 (70 x 70). All are copied whole, so they are
+fully opaque."""
 
 import math
 import os
@@ -284,12 +285,46 @@ def area(n):
     return frame(c, "#8080c0")
 
 
+# ---------------------------------------------------------------------------------------------
+# The EDIT MODE page's ship panel: a launch bay seen from above, in the frame of the weapon icons,
+# with a lit pad in the middle where the ship body is drawn.
+def bay_panel():
+    steel = RAMPS["steel"]
+    c = panel(steel)
+    cx, cy = 35.5, 35.5
+    for y in range(2, S - 2):
+        for x in range(2, S - 2):
+            d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+            if d < 24:
+                # the pad: brushed plates in rings, darker towards the rim
+                ring = int(d) // 6
+                base = ["#2a3346", "#242c3e", "#1e2536", "#1a2030"][ring]
+                c.set(x, y, base if (x + y) % 7 else lerp_colour(base, "#4a5670", 0.5))
+            if 23 <= d < 25:
+                c.set(x, y, steel[2] if (x - cx) + (y - cy) < 0 else steel[1])
+            if 19.5 <= d < 20.5:
+                c.set(x, y, "#10141e")
+    # guide lights on the pad's rim, the four at the axes amber, the rest cyan
+    for k in range(16):
+        a = math.radians(k * 22.5)
+        x, y = int(cx + 22 * math.cos(a)), int(cy + 22 * math.sin(a))
+        colour = RAMPS["amber"][3] if k % 4 == 0 else RAMPS["cyan"][3]
+        c.set(x, y, colour)
+    # hazard stripes in the corners
+    for i in range(10):
+        for j in range(10 - i):
+            for (x, y) in ((3 + i, 3 + j), (S - 4 - i, 3 + j), (3 + i, S - 4 - j), (S - 4 - i, S - 4 - j)):
+                c.set(x, y, "#e0b020" if ((x + y) // 3) % 2 else "#2a2200")
+    return c
+
+
 def main(outdir):
     w = Canvas(4 * S, 4 * S)
     for slot in range(4):
         for option in range(4):
             w.blit(icon(slot, option), S * slot, S * option)
     write_svg(outdir, "wepts_0", w)
+    write_svg(outdir, "wepts_1", bay_panel())
     for n in (1, 2, 3, 4, 5, 6, 7, 11):
         write_svg(outdir, "aregra_%d" % n, area(n))
 

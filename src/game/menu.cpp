@@ -1,0 +1,53 @@
+#include "game/menu.h"
+
+#include "game/random.h"
+#include "game/state.h"
+#include "platform/pictures.h"
+#include "platform/screens.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "platform/text.h"
+
+bool FreshPress(Integer button) { return Button(button) == 1 && ButtonPrev(button) == 0; }
+
+void RecordButtons(std::initializer_list<Integer> buttons) {
+  for (Integer b : buttons) ButtonPrev(b) = Button(b);
+}
+
+int PressedMove(Integer less, Integer more) { return (FreshPress(more) ? 1 : 0) - (FreshPress(less) ? 1 : 0); }
+
+void DrawLabel(Surface& surface, const std::string& text, const TextStyle& style, double x, double y) {
+  PrintText(surface, text, style.Size, style.Shadow, x + style.Dx, y + style.Dy, style.Italic);
+  PrintText(surface, text, style.Size, style.Colour, x, y, style.Italic);
+}
+
+void DrawPanelLabel(Surface& picture, Surface& mask, const std::string& text, const TextStyle& style, double x,
+                    double y) {
+  DrawLabel(picture, text, style, x, y);
+  PrintTextMask(mask, text, style.Size, x + style.Dx, y + style.Dy, style.Italic);
+  PrintTextMask(mask, text, style.Size, x, y, style.Italic);
+}
+
+void DrawMenuBox(Surface& surface, double x1, double y1, double x2, double y2, int colour) {
+  DrawBox(surface, x1, y1, x2, y2, PaletteColour(colour));
+  DrawBox(surface, x1 - 1, y1 - 1, x2 + 1, y2 + 1, PaletteColour(colour));
+}
+
+void DrawMenuGrid(Surface& surface, int colour) {
+  for (int v = 10; v <= 460; v += 30) {
+    DrawLine(surface, v, 5, v, 470, PaletteColour(colour));
+    DrawLine(surface, 5, v, 470, v, PaletteColour(colour));
+  }
+}
+
+void ConfirmMenuChoice(double x1, double y1, double x2, double y2, int flashes, int topColour) {
+  PlaySoundEffect(10);
+  for (int i = 0; i < flashes; ++i) {
+    DrawMenuBox(MSCREEN, x1, y1, x2, y2, RandomInt(9, topColour));
+    WaitMs(10);
+  }
+}
+
+void DrawShipCursor(Surface& surface, int ship, double x, double y) {
+  DrawMaskedOrAnd(surface, x, y, 32, 32, PLG(ship), PLM(ship), 0, 0);
+}

@@ -1,0 +1,92 @@
+// Prints integrated loudness, peak and DC offset of every sound effect (s*.wav) and music track
+// (b*.mid) in the data folder, and how many samples clip when the loudest effect plays over each
+// track. Music is rendered with the game's own synthesiser settings; the renders are written to
+// the output folder for listening and spectrograms. Fails on a DC offset above 0.01, a peak above
+// -1 dBFS or a clipped mix.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/audio_probe.h"
+#include "platform/sound.h"
+
+namespace {
+
+constexpr double PeakLimitDb = -1.0;
+constexpr double DcLimit = 0.01;
+
+void WriteWav(const std::string& path, const StereoSound& sound) {
+  std::vector<int16_t> samples;
+  samples.reserve(sound.Left.size() * 2);
+  for (size_t i = 0; i < sound.Left.size(); ++i)
+    for (float v : {sound.Left[i], sound.Right[i]})
+      samples.push_back(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767)));
+  const uint32_t bytes = static_cast<uint32_t>(samples.size() * 2);
+  auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  std::string header = "RIFF" + u32(36 + bytes) + "WAVEfmt " + u32(16) + std::string{1, 0, 2, 0} +
+                       u32(sound.Rate) + u32(sound.Rate * 4) + std::string{4, 0, 16, 0} + "data" + u32(bytes);
+  std::ofstream out(path, std::ios::binary);
+  out << header;
+  out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
+
+bool Report(const std::string& name, const Levels& levels, double seconds, const std::string& extra = "") {
+  std::string marks;
+  if (levels.PeakDb > PeakLimitDb) marks += " PEAK-ABOVE-1dBFS";
+  if (levels.DcOffset > DcLimit) marks += " DC-OFFSET";
+  std::printf("%-8s %8.2f %8.1f %8.1f %8.4f %s%s\n", name.c_str(), seconds, levels.Lufs, levels.PeakDb,
+              levels.DcOffset, extra.c_str(), marks.c_str());
+  return marks.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: review_audio DATA_FOLDER OUT_FOLDER\n");
+    return 2;
+  }
+  const std::string data = argv[1], out = argv[2];
+  std::filesystem::create_directories(out);
+  bool fine = true;
+
+  std::printf("%-8s %8s %8s %8s %8s\n", "file", "seconds", "LUFS", "peak dB", "DC");
+  std::vector<float> loudest;  // the effect with the highest peak, as the mixer plays it
+  std::string loudestName;
+  float loudestPeak = 0;
+  for (int n = 1; n <= 22; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "s%02d.wav", n);
+    const WavProbe wav = ProbeWav(data + "/" + name);
+    if (!wav.Loaded || wav.Samples.empty()) {
+      std::printf("%-8s missing or unreadable\n", name);
+      fine = false;
+      continue;
+    }
+    const StereoSound mono{wav.Rate, wav.Samples, std::vector<float>(wav.Samples.size(), 0.0f)};
+    fine &= Report(name, MeasureLevels(mono), double(wav.Samples.size()) / wav.Rate);
+    for (float v : wav.Samples)
+      if (std::abs(v) > loudestPeak) loudestPeak = std::abs(v), loudest = wav.Samples, loudestName = name;
+  }
+
+  std::printf("music at gain %.2f with %s; mix: %s over the track, worst start of every 0.1 s\n", MusicGain,
+              SoundFontPaths[0], loudestName.c_str());
+  for (const char* track : {"b01", "b02", "b05", "b08", "b11", "b13", "b14"}) {
+    const StereoSound sound = RenderMidi(data + "/" + track + ".mid");
+    if (sound.Left.empty()) {
+      std::printf("%-8s not rendered (no SoundFont or no file)\n", track);
+      fine = false;
+      continue;
+    }
+    WriteWav(out + "/" + track + ".wav", sound);
+    const long clipped = WorstClippedSamples(sound, loudest, 0.1);
+    const std::string mix = "mix clips " + std::to_string(clipped) + (clipped ? " CLIPPED-MIX" : "");
+    fine &= Report(track, MeasureLevels(sound), double(sound.Left.size()) / sound.Rate, mix) && clipped == 0;
+  }
+  std::printf("renders in %s\n", out.c_str());
+  return fine ? 0 : 1;
+}
