@@ -625,11 +625,11 @@ void FollowTrail(EnemyRec& e, Integer Row, Integer Index) {
 }
 
 void StartBoss(EnemyRec& e, Integer Member, Integer Kind, Integer) {
-  if (const KindRow* row = FindRow(BossKinds, Kind); row && row->Start) row->Start(e, Member, Kind);
+  StartFromRow(BossKinds, e, Member, Kind);
 }
 
 void RunBoss(Integer& Slot, Integer& Kind) {
-  if (const KindRow* row = FindRow(BossKinds, Kind)) row->Run(Slot, Enemies(Slot));
+  RunFromRow(BossKinds, Slot, Enemies(Slot), Kind);
 }
 
 void RunBossDying(Integer& Slot, Integer& Kind) {

@@ -63,3 +63,13 @@ const KindRow* FindRow(const KindRow (&rows)[N], Integer Kind) {
     if (Kind >= row.First && Kind <= row.Last) return &row;
   return nullptr;
 }
+
+// The start rule and the behaviour of the row that holds Kind, where it has them.
+template <size_t N>
+void StartFromRow(const KindRow (&rows)[N], EnemyRec& e, Integer Member, Integer Kind) {
+  if (const KindRow* row = FindRow(rows, Kind); row && row->Start) row->Start(e, Member, Kind);
+}
+template <size_t N>
+void RunFromRow(const KindRow (&rows)[N], Integer Slot, EnemyRec& e, Integer Kind) {
+  if (const KindRow* row = FindRow(rows, Kind); row && row->Run) row->Run(Slot, e);
+}

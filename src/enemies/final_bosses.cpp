@@ -549,12 +549,12 @@ void NewBody(EnemyRec& e, Integer HitPoints, Integer Col, Integer Row) {
 }  // namespace
 
 void StartFinalBoss(EnemyRec& e, Integer Member, Integer Kind, Integer Slot) {
-  if (const KindRow* row = FindRow(FinalKinds, Kind); row && row->Start) row->Start(e, Member, Kind);
+  StartFromRow(FinalKinds, e, Member, Kind);
   if (Kind == 170) WorkInt(3) = Slot;  // the core holds still while its snake is out
 }
 
 void RunFinalBoss(Integer& Slot, Integer& Kind) {
-  if (const KindRow* row = FindRow(FinalKinds, Kind)) row->Run(Slot, Enemies(Slot));
+  RunFromRow(FinalKinds, Slot, Enemies(Slot), Kind);
 }
 
 bool RiseAgain(Integer Slot) {

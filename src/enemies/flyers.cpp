@@ -726,9 +726,9 @@ constexpr KindRow FlyerKinds[] = {
 }  // namespace
 
 void StartFlyer(EnemyRec& e, Integer Member, Integer Kind, Integer) {
-  if (const KindRow* row = FindRow(FlyerKinds, Kind); row && row->Start) row->Start(e, Member, Kind);
+  StartFromRow(FlyerKinds, e, Member, Kind);
 }
 
 void RunFlyer(Integer& Slot, Integer& Kind) {
-  if (const KindRow* row = FindRow(FlyerKinds, Kind); row && row->Run) row->Run(Slot, Enemies(Slot));
+  RunFromRow(FlyerKinds, Slot, Enemies(Slot), Kind);
 }

@@ -418,9 +418,9 @@ constexpr KindRow GroundKinds[] = {
 }  // namespace
 
 void StartGround(EnemyRec& e, Integer Member, Integer Kind, Integer) {
-  if (const KindRow* row = FindRow(GroundKinds, Kind); row && row->Start) row->Start(e, Member, Kind);
+  StartFromRow(GroundKinds, e, Member, Kind);
 }
 
 void RunGround(Integer& Slot, Integer& Kind) {
-  if (const KindRow* row = FindRow(GroundKinds, Kind); row && row->Run) row->Run(Slot, Enemies(Slot));
+  RunFromRow(GroundKinds, Slot, Enemies(Slot), Kind);
 }

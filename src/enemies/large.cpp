@@ -454,7 +454,7 @@ constexpr KindRow LargeKinds[] = {
 }  // namespace
 
 void StartLargeEnemy(EnemyRec& e, Integer Member, Integer Kind, Integer) {
-  if (const KindRow* row = FindRow(LargeKinds, Kind)) row->Start(e, Member, Kind);
+  StartFromRow(LargeKinds, e, Member, Kind);
 }
 
 void RunLargeEnemy(Integer& Slot, Integer& Kind) {

@@ -235,9 +235,9 @@ constexpr KindRow LaunchedKinds[] = {
 }  // namespace
 
 void StartLaunched(EnemyRec& e, Integer Member, Integer Kind, Integer) {
-  if (const KindRow* row = FindRow(LaunchedKinds, Kind); row && row->Start) row->Start(e, Member, Kind);
+  StartFromRow(LaunchedKinds, e, Member, Kind);
 }
 
 void RunLaunched(Integer& Slot, Integer& Kind) {
-  if (const KindRow* row = FindRow(LaunchedKinds, Kind); row && row->Run) row->Run(Slot, Enemies(Slot));
+  RunFromRow(LaunchedKinds, Slot, Enemies(Slot), Kind);
 }

@@ -22,9 +22,7 @@ void RunEnding(Integer& pilot, Integer route) {
       ScreenWipe(1);
       break;
     case SkipLimit:
-      EndStoryWindow();
-      ScreenWipe(0);
-      ScriptStep() = Leave;
+      CloseStoryScreen(Leave);
       break;
     case Leave:
       ScriptStep() = 0;

@@ -40,9 +40,7 @@ void RunInfoScreen(Integer& difficulty, Integer& pilot, Integer& finalArea) {
       if (int hint = HintFor(difficulty, pilot, finalArea)) ScriptStep() = hint;
       break;
     case SkipLimit:
-      EndStoryWindow();
-      ScreenWipe(0);
-      ScriptStep() = Leave;
+      CloseStoryScreen(Leave);
       break;
     case Leave:
       ScriptStep() = 0;

@@ -28,9 +28,7 @@ void RunPrologue(Integer& pilot) {
       ScreenWipe(1);
       break;
     case SkipLimit:
-      EndStoryWindow();
-      ScreenWipe(0);
-      ScriptStep() = Leave;
+      CloseStoryScreen(Leave);
       break;
     case Leave:
       // Starting the area empties the pools and the scratch values.

@@ -387,6 +387,12 @@ void EndStoryWindow() {
   WorkInt = {};
 }
 
+void CloseStoryScreen(int leaveStep) {
+  EndStoryWindow();
+  ScreenWipe(0);
+  ScriptStep() = leaveStep;
+}
+
 void SkipToLimit(int limit, bool readInput) {
   if (ScriptStep() < 1 || ScriptStep() >= limit) return;
   if (readInput) PollInput();

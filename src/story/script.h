@@ -116,6 +116,8 @@ void PresentFrame();
 void BeginStoryScreen();
 // Hides and clears the message window and clears WorkInt.
 void EndStoryWindow();
+// The closing of a screen: the window hidden, a wipe to black, then the screen's leaving step.
+void CloseStoryScreen(int leaveStep);
 // The skip: while the step is from 1 up to the skip limit, holding the second button jumps to the
 // limit. `readInput` false tests the button as the message window last read it, and clears it.
 void SkipToLimit(int limit, bool readInput);
