@@ -150,9 +150,10 @@ class VirtualDisplay {
   std::string name_;
 };
 
-// Waits up to five seconds for the game's window on `display`.
+// Waits up to twenty seconds for the game's window on `display`: a sanitizer build on a busy
+// machine can take many seconds to open it, and the wait ends as soon as it shows.
 bool WindowShown(const VirtualDisplay& display, const std::string& infoFile) {
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < 200; ++i) {
     if (Shell(display.Env() + "xwininfo -name VELTRA > " + infoFile + " 2>/dev/null") == 0) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
