@@ -115,7 +115,22 @@ MidiProbe ProbeMidi(const std::string& path) {
   return probe;
 }
 
-StereoSound RenderMidi(const std::string& path) {
+namespace {
+
+struct ChannelFilter {
+  fluid_synth_t* Synth;
+  int Channel;
+};
+
+int PassOneChannel(void* data, fluid_midi_event_t* event) {
+  const auto* filter = static_cast<ChannelFilter*>(data);
+  if (fluid_midi_event_get_channel(event) != filter->Channel) return FLUID_OK;
+  return fluid_synth_handle_midi_event(filter->Synth, event);
+}
+
+}  // namespace
+
+StereoSound RenderMidi(const std::string& path, int onlyChannel) {
   StereoSound sound;
   const char* soundFont = nullptr;
   for (const char* candidate : SoundFontPaths)
@@ -128,6 +143,8 @@ StereoSound RenderMidi(const std::string& path) {
   fluid_settings_setnum(settings, "synth.gain", MusicGain);
   fluid_synth_t* synth = new_fluid_synth(settings);
   fluid_player_t* player = new_fluid_player(synth);
+  ChannelFilter filter{synth, onlyChannel};
+  if (onlyChannel >= 0) fluid_player_set_playback_callback(player, PassOneChannel, &filter);
   if (fluid_synth_sfload(synth, soundFont, 1) != FLUID_FAILED && fluid_player_add(player, path.c_str()) == FLUID_OK &&
       fluid_player_play(player) == FLUID_OK) {
     constexpr int Block = 512;
