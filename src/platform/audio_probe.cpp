@@ -130,12 +130,12 @@ int PassOneChannel(void* data, fluid_midi_event_t* event) {
 
 }  // namespace
 
-StereoSound RenderMidi(const std::string& path, int onlyChannel) {
+StereoSound RenderMidi(const std::string& path, int onlyChannel, const std::string& soundFont) {
   StereoSound sound;
-  const char* soundFont = nullptr;
+  std::string font = soundFont;
   for (const char* candidate : SoundFontPaths)
-    if (!soundFont && std::filesystem::is_regular_file(candidate)) soundFont = candidate;
-  if (!soundFont || !fluid_is_midifile(path.c_str())) return sound;
+    if (font.empty() && std::filesystem::is_regular_file(candidate)) font = candidate;
+  if (font.empty() || !fluid_is_midifile(path.c_str())) return sound;
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setstr(settings, "player.timing-source", "sample");
   fluid_settings_setint(settings, "synth.lock-memory", 0);
@@ -145,7 +145,7 @@ StereoSound RenderMidi(const std::string& path, int onlyChannel) {
   fluid_player_t* player = new_fluid_player(synth);
   ChannelFilter filter{synth, onlyChannel};
   if (onlyChannel >= 0) fluid_player_set_playback_callback(player, PassOneChannel, &filter);
-  if (fluid_synth_sfload(synth, soundFont, 1) != FLUID_FAILED && fluid_player_add(player, path.c_str()) == FLUID_OK &&
+  if (fluid_synth_sfload(synth, font.c_str(), 1) != FLUID_FAILED && fluid_player_add(player, path.c_str()) == FLUID_OK &&
       fluid_player_play(player) == FLUID_OK) {
     constexpr int Block = 512;
     const size_t limit = static_cast<size_t>(MusicRate) * 600;

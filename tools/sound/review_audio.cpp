@@ -6,7 +6,7 @@
 //
 // With --voices it measures the arrangement of the MIDI files given instead: every channel
 // rendered alone, and the loudness of the whole track in every 10 s window (the breakdown and
-// the lift show there).
+// the lift show there). --font renders them through another SoundFont, for comparing fonts.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -47,11 +47,11 @@ bool Report(const std::string& name, const Levels& levels, double seconds, const
   return marks.empty();
 }
 
-bool ReviewVoices(const std::vector<std::string>& files) {
+bool ReviewVoices(const std::vector<std::string>& files, const std::string& font) {
   constexpr double WindowSeconds = 10;
   bool fine = true;
   for (const std::string& file : files) {
-    const StereoSound whole = RenderMidi(file);
+    const StereoSound whole = RenderMidi(file, -1, font);
     const MidiProbe midi = ProbeMidi(file);
     if (whole.Left.empty() || !midi.Loaded) {
       std::printf("%s: not rendered (no SoundFont or not a MIDI file)\n", file.c_str());
@@ -63,7 +63,7 @@ bool ReviewVoices(const std::vector<std::string>& files) {
                 levels.Lufs, levels.PeakDb);
     for (int channel = 0; channel < 16; ++channel) {
       if (midi.Notes[channel] == 0) continue;
-      const Levels alone = MeasureLevels(RenderMidi(file, channel));
+      const Levels alone = MeasureLevels(RenderMidi(file, channel, font));
       std::printf("  channel %2d%-8s %5d notes  alone %6.1f LUFS  peak %6.1f dBFS\n", channel + 1,
                   channel == 9 ? " (drums)" : "", midi.Notes[channel], alone.Lufs, alone.PeakDb);
     }
@@ -83,10 +83,15 @@ bool ReviewVoices(const std::vector<std::string>& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::string(argv[1]) == "--voices")
-    return ReviewVoices(std::vector<std::string>(argv + 2, argv + argc)) ? 0 : 1;
+  if (argc >= 3 && std::string(argv[1]) == "--voices") {
+    const bool otherFont = argc >= 5 && std::string(argv[2]) == "--font";
+    const int first = otherFont ? 4 : 2;
+    return ReviewVoices(std::vector<std::string>(argv + first, argv + argc), otherFont ? argv[3] : "") ? 0 : 1;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: review_audio DATA_FOLDER OUT_FOLDER\n       review_audio --voices FILE.mid...\n");
+    std::fprintf(stderr,
+                 "usage: review_audio DATA_FOLDER OUT_FOLDER\n       review_audio --voices [--font SOUNDFONT] "
+                 "FILE.mid...\n");
     return 2;
   }
   const std::string data = argv[1], out = argv[2];
