@@ -115,12 +115,27 @@ MidiProbe ProbeMidi(const std::string& path) {
   return probe;
 }
 
-StereoSound RenderMidi(const std::string& path) {
+namespace {
+
+struct ChannelFilter {
+  fluid_synth_t* Synth;
+  int Channel;
+};
+
+int PassOneChannel(void* data, fluid_midi_event_t* event) {
+  const auto* filter = static_cast<ChannelFilter*>(data);
+  if (fluid_midi_event_get_channel(event) != filter->Channel) return FLUID_OK;
+  return fluid_synth_handle_midi_event(filter->Synth, event);
+}
+
+}  // namespace
+
+StereoSound RenderMidi(const std::string& path, int onlyChannel, const std::string& soundFont) {
   StereoSound sound;
-  const char* soundFont = nullptr;
+  std::string font = soundFont;
   for (const char* candidate : SoundFontPaths)
-    if (!soundFont && std::filesystem::is_regular_file(candidate)) soundFont = candidate;
-  if (!soundFont || !fluid_is_midifile(path.c_str())) return sound;
+    if (font.empty() && std::filesystem::is_regular_file(candidate)) font = candidate;
+  if (font.empty() || !fluid_is_midifile(path.c_str())) return sound;
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setstr(settings, "player.timing-source", "sample");
   fluid_settings_setint(settings, "synth.lock-memory", 0);
@@ -128,7 +143,9 @@ StereoSound RenderMidi(const std::string& path) {
   fluid_settings_setnum(settings, "synth.gain", MusicGain);
   fluid_synth_t* synth = new_fluid_synth(settings);
   fluid_player_t* player = new_fluid_player(synth);
-  if (fluid_synth_sfload(synth, soundFont, 1) != FLUID_FAILED && fluid_player_add(player, path.c_str()) == FLUID_OK &&
+  ChannelFilter filter{synth, onlyChannel};
+  if (onlyChannel >= 0) fluid_player_set_playback_callback(player, PassOneChannel, &filter);
+  if (fluid_synth_sfload(synth, font.c_str(), 1) != FLUID_FAILED && fluid_player_add(player, path.c_str()) == FLUID_OK &&
       fluid_player_play(player) == FLUID_OK) {
     constexpr int Block = 512;
     const size_t limit = static_cast<size_t>(MusicRate) * 600;

@@ -33,8 +33,10 @@ struct StereoSound {
 
 // Renders the whole file through the music player's SoundFont, sample rate and gain, faster than
 // real time; the silence the synthesiser leaves after the last note is cut. Empty without a
-// SoundFont or when the file does not play.
-StereoSound RenderMidi(const std::string& path);
+// SoundFont or when the file does not play. With `onlyChannel` (0..15) every other channel's
+// events are dropped, so one voice of the arrangement can be measured alone; `soundFont` names
+// another SoundFont than the game's, for comparing them.
+StereoSound RenderMidi(const std::string& path, int onlyChannel = -1, const std::string& soundFont = "");
 
 struct Levels {
   double Lufs = -200;    // integrated loudness, K-weighted and gated (ITU-R BS.1770)

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -172,11 +173,15 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, size_t 
     close(fd);
     return false;
   }
-  bytes.assign(limit, 0);
+  // Sized from the file, not the limit: zeroing a limit-sized buffer for every small picture
+  // cost a visible stall. One byte more than the size shows a file that grew meanwhile.
+  const size_t size = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  bytes.resize(std::min(limit, size + 1));
   size_t got = 0;
   bool ok = true;
   while (got < limit) {
-    const ssize_t n = read(fd, bytes.data() + got, limit - got);
+    if (got == bytes.size()) bytes.resize(std::min(limit, 2 * bytes.size() + 4096));
+    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;

@@ -156,6 +156,22 @@ TEST(MusicContent, TracksSitAtOneLoudnessWithRoomForTheEffects) {
   const auto [quietest, loudestTrack] = std::minmax_element(loudness.begin(), loudness.end());
   EXPECT_LE(*loudestTrack - *quietest, 2 * LoudnessSpreadDb) << "the tracks are not at one loudness";
 }
+
+// The arrangement review renders one voice at a time: a channel with notes sounds alone, quieter
+// than the whole band, and a channel without notes is silence.
+TEST(MusicContent, OneVoiceRendersAlone) {
+  const std::string file = DataFolder + "/b13.mid";
+  const MidiProbe midi = ProbeMidi(file);
+  ASSERT_TRUE(midi.Loaded);
+  const int silent = static_cast<int>(std::find(midi.Notes.begin(), midi.Notes.end(), 0) - midi.Notes.begin());
+  ASSERT_LT(silent, 16) << "every channel has notes";
+
+  const double whole = MeasureLevels(RenderMidi(file)).Lufs;
+  const double drums = MeasureLevels(RenderMidi(file, 9)).Lufs;
+  EXPECT_GT(drums, -60);
+  EXPECT_LT(drums, whole - 1);
+  EXPECT_TRUE(RenderMidi(file, silent).Left.empty());
+}
 #endif
 
 }  // namespace

@@ -3,6 +3,10 @@
 // track. Music is rendered with the game's own synthesiser settings; the renders are written to
 // the output folder for listening and spectrograms. Fails on a DC offset above 0.01, a peak above
 // -1 dBFS or a clipped mix.
+//
+// With --voices it measures the arrangement of the MIDI files given instead: every channel
+// rendered alone, and the loudness of the whole track in every 10 s window (the breakdown and
+// the lift show there). --font renders them through another SoundFont, for comparing fonts.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -43,11 +47,51 @@ bool Report(const std::string& name, const Levels& levels, double seconds, const
   return marks.empty();
 }
 
+bool ReviewVoices(const std::vector<std::string>& files, const std::string& font) {
+  constexpr double WindowSeconds = 10;
+  bool fine = true;
+  for (const std::string& file : files) {
+    const StereoSound whole = RenderMidi(file, -1, font);
+    const MidiProbe midi = ProbeMidi(file);
+    if (whole.Left.empty() || !midi.Loaded) {
+      std::printf("%s: not rendered (no SoundFont or not a MIDI file)\n", file.c_str());
+      fine = false;
+      continue;
+    }
+    const Levels levels = MeasureLevels(whole);
+    std::printf("%s: %.1f s, %.1f LUFS, peak %.1f dBFS\n", file.c_str(), double(whole.Left.size()) / whole.Rate,
+                levels.Lufs, levels.PeakDb);
+    for (int channel = 0; channel < 16; ++channel) {
+      if (midi.Notes[channel] == 0) continue;
+      const Levels alone = MeasureLevels(RenderMidi(file, channel, font));
+      std::printf("  channel %2d%-8s %5d notes  alone %6.1f LUFS  peak %6.1f dBFS\n", channel + 1,
+                  channel == 9 ? " (drums)" : "", midi.Notes[channel], alone.Lufs, alone.PeakDb);
+    }
+    std::printf("  LUFS every %.0f s:", WindowSeconds);
+    const size_t window = static_cast<size_t>(whole.Rate * WindowSeconds);
+    for (size_t start = 0; start < whole.Left.size(); start += window) {
+      const size_t end = std::min(whole.Left.size(), start + window);
+      const StereoSound part{whole.Rate, {whole.Left.begin() + start, whole.Left.begin() + end},
+                             {whole.Right.begin() + start, whole.Right.begin() + end}};
+      std::printf(" %.1f", MeasureLevels(part).Lufs);
+    }
+    std::printf("\n");
+  }
+  return fine;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--voices") {
+    const bool otherFont = argc >= 5 && std::string(argv[2]) == "--font";
+    const int first = otherFont ? 4 : 2;
+    return ReviewVoices(std::vector<std::string>(argv + first, argv + argc), otherFont ? argv[3] : "") ? 0 : 1;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: review_audio DATA_FOLDER OUT_FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: review_audio DATA_FOLDER OUT_FOLDER\n       review_audio --voices [--font SOUNDFONT] "
+                 "FILE.mid...\n");
     return 2;
   }
   const std::string data = argv[1], out = argv[2];
