@@ -217,14 +217,14 @@ void DrawBothPages() {
   ClearPage();
   DrawShipHeading(SlideY() - PageWidth);
   // Going back, the selection pair holds the edit cell: the page is the edit record's pilot.
-  DrawShipPage(WorkDbl(0) == SlideToEdit ? Page() : Players(4).Pilot, 0, SlideY() - PageWidth);
+  DrawShipPage(WorkDbl(0) == static_cast<double>(SlideToEdit) ? Page() : Players(4).Pilot, 0, SlideY() - PageWidth);
   DrawEditPage(SlideY(), false);
   Show();
 }
 
 void RunSlide() {
   PollInput();
-  const bool toEdit = WorkDbl(0) == SlideToEdit;
+  const bool toEdit = WorkDbl(0) == static_cast<double>(SlideToEdit);
   SlideToward(SlideY(), toEdit ? 0 : PageWidth);
   DrawBothPages();
   if (toEdit && SlideY() == 0) {

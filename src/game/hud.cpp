@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/collisions.h"
+#include "game/menu.h"
 #include "game/state.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
@@ -12,10 +13,9 @@
 
 namespace {
 
-void Shadowed(const std::string& text, int size, int shadow, double sx, double sy, int colour, double x, double y,
-              int italic = 0) {
-  PrintText(DISPLAY, text, size, shadow, sx, sy, italic);
-  PrintText(DISPLAY, text, size, colour, x, y, italic);
+// The HUD's upright labels, their shadow `offset` pixels down and right.
+constexpr TextStyle Upright(int size, int colour, int shadow, int offset) {
+  return {.Size = size, .Colour = colour, .Shadow = shadow, .Dx = offset, .Dy = offset, .Italic = 0};
 }
 
 std::string Digits(long value, int width) {
@@ -28,13 +28,13 @@ void DrawFaceAndQuip() {
   if (PilotFace != ShownFace && PlayState != 3) ShownFace = PilotFace;
   if (Options(2) != 0 || ShownFace < 0 || ShownFace > 25) return;
   BitBlt(DISPLAY, 10, 445, 32, 32, CH(Players(CurPlayer).Pilot), 32 * FaceCell(ShownFace), 0, SRCCOPY);
-  Shadowed("「" + MessageText(ShownFace) + "」", 15, 0, 52, 447, 15, 50, 445);
+  DrawLabel(DISPLAY, "「" + MessageText(ShownFace) + "」", Upright(15, 15, 0, 2), 50, 445);
 }
 
 void DrawChargeBar() {
   int colour = 12;
   if (ChargeCount == ChargeMax) colour = FrameCounter % 2 == 1 ? 15 : 11;
-  Shadowed("SHOT", 20, 0, 112, 462, 15, 110, 460);
+  DrawLabel(DISPLAY, "SHOT", Upright(20, 15, 0, 2), 110, 460);
   FillBox(DISPLAY, 170, 465, 170 + 7 * ChargeCount, 475, PaletteColour(colour));
   DrawBox(DISPLAY, 170, 465, 170 + 7 * ChargeMax, 475, PaletteColour(15));
 }
@@ -56,10 +56,10 @@ void DrawAreaClear() {
   }
   if (WorkInt(10) > 50) {
     double d = AreaId <= 7 ? 60 : 80;
-    Shadowed(AreaText(AreaId) + " CLEAR", 50, 0, d + 3, 183, 14, d, 180);
+    DrawLabel(DISPLAY, AreaText(AreaId) + " CLEAR", Upright(50, 14, 0, 3), d, 180);
   }
   // A positive number is written with a leading space, as the score routine always did.
-  if (WorkInt(10) > 100) Shadowed("BONUS  " + std::to_string(WorkInt(9)), 40, 0, 113, 243, 15, 110, 240);
+  if (WorkInt(10) > 100) DrawLabel(DISPLAY, "BONUS  " + std::to_string(WorkInt(9)), Upright(40, 15, 0, 3), 110, 240);
 }
 
 }  // namespace
@@ -86,16 +86,16 @@ void DrawShieldAndGauge() {
 
 void DrawHud() {
   const std::string& level = PracticeMode != 0 ? LevelNames(4) : LevelNames(Difficulty);
-  Shadowed(level, 15, 0, 392, 464, 12, 390, 462);
-  Shadowed(AreaText(AreaId), 20, 0, 22, 2, 15, 20, 0);
-  Shadowed("SCORE " + Digits(Score, 7), 20, 0, 152, 2, 15, 150, 0);
-  Shadowed("LEFT " + Digits(Lives, 2), 20, 0, 372, 2, 15, 370, 0);
+  DrawLabel(DISPLAY, level, Upright(15, 12, 0, 2), 390, 462);
+  DrawLabel(DISPLAY, AreaText(AreaId), Upright(20, 15, 0, 2), 20, 0);
+  DrawLabel(DISPLAY, "SCORE " + Digits(Score, 7), Upright(20, 15, 0, 2), 150, 0);
+  DrawLabel(DISPLAY, "LEFT " + Digits(Lives, 2), Upright(20, 15, 0, 2), 370, 0);
   DrawFaceAndQuip();
   for (Integer i = 0; i < PowerLevel; ++i)
     DrawMaskedAndXor(DISPLAY, 45 + 20 * i, 457, 24, 24, TOKU(1), TOKUM(1), FrameCounter % 3 != 0 ? 1 : 0, 0);
   DrawChargeBar();
   DrawTitleCard();
   DrawAreaClear();
-  if (PlayState == 3) Shadowed("GAME OVER", 70, 4, 35, 195, 12, 30, 190);
-  if (SceneNo == ScenePause) Shadowed("PAUSE", 50, 0, 155, 205, 15, 150, 200, 1);
+  if (PlayState == 3) DrawLabel(DISPLAY, "GAME OVER", Upright(70, 12, 4, 5), 30, 190);
+  if (SceneNo == ScenePause) DrawLabel(DISPLAY, "PAUSE", {.Size = 50, .Colour = 15, .Shadow = 0, .Dx = 5, .Dy = 5}, 150, 200);
 }

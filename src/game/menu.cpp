@@ -8,11 +8,6 @@
 #include "platform/system.h"
 #include "platform/text.h"
 
-bool FreshPress(Integer button) { return Button(button) == 1 && ButtonPrev(button) == 0; }
-
-void RecordButtons(std::initializer_list<Integer> buttons) {
-  for (Integer b : buttons) ButtonPrev(b) = Button(b);
-}
 
 int PressedMove(Integer less, Integer more) { return (FreshPress(more) ? 1 : 0) - (FreshPress(less) ? 1 : 0); }
 

@@ -1,16 +1,12 @@
-// What every menu screen shares: fresh presses and recording the buttons, cursor moves, labels
-// with their shadows, and the flashing confirmation of a choice.
+// What every menu screen shares: cursor moves, labels with their shadows, and the flashing
+// confirmation of a choice (fresh presses are beside the buttons, in game/state.h).
 #pragma once
-#include <initializer_list>
 #include <string>
 
 #include "game/numeric.h"
+#include "game/state.h"
 #include "platform/surface.h"
 
-// A fresh press: the button is down now and was not down when the buttons were last recorded.
-bool FreshPress(Integer button);
-// Records the buttons' present state as their previous one.
-void RecordButtons(std::initializer_list<Integer> buttons);
 // The direction up, down, left and right, each button with its move on one axis.
 constexpr Integer ButtonUp = 8, ButtonDown = 2, ButtonLeft = 4, ButtonRight = 6, ButtonFire = 10;
 // The move asked on one axis this frame: +1 for a fresh press of `more`, -1 of `less`, 0 for

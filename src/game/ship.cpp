@@ -29,13 +29,11 @@ void Play() {
   for (Integer i = 0; i <= 2; ++i)
     if (WeaponCooldown(i) < 20) WeaponCooldown(i) = static_cast<Integer>(WeaponCooldown(i) + 1);
   FireWeapons();
-  if (Button(11) == 1 && ButtonPrev(11) == 0) {
-    ButtonPrev(11) = 1;
+  if (FreshPress(11)) {
     PlaySoundEffect(8);
     SceneNo = ScenePause;
   }
-  ButtonPrev(10) = Button(10);
-  ButtonPrev(11) = Button(11);
+  RecordButtons({10, 11});
 }
 
 void Fallen() {

@@ -10,6 +10,12 @@ SpecArray<double, 0, 15> WorkDbl;
 SpecArray<Integer, 0, 10> WorkInt;
 SpecArray<Integer, 0, 15> Button;
 SpecArray<Integer, 0, 15> ButtonPrev;
+
+bool FreshPress(Integer button) { return Button(button) == 1 && ButtonPrev(button) == 0; }
+
+void RecordButtons(std::initializer_list<Integer> buttons) {
+  for (Integer b : buttons) ButtonPrev(b) = Button(b);
+}
 SpecArray<Long, 0, 20> KeyState;
 
 double PlayerX, PlayerY;

@@ -1,6 +1,7 @@
 // The shared state every screen reads and writes: the main loop's selectors, the scratch arrays,
 // the logical buttons, the player and running game, the options and the three small pools.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "game/numeric.h"
@@ -40,6 +41,10 @@ inline double& ScreenFlash() { return WorkDbl(7); }
 // Logical buttons: 2 down, 4 left, 6 right, 8 up, 10 fire, 11 pause.
 extern SpecArray<Integer, 0, 15> Button;
 extern SpecArray<Integer, 0, 15> ButtonPrev;
+// A fresh press: the button is down now and was not down when the buttons were last recorded.
+bool FreshPress(Integer button);
+// Records the buttons' present state as their previous one.
+void RecordButtons(std::initializer_list<Integer> buttons);
 // Raw key flags: 0 fire key code, 3 pause key code, 5 S, 7 H, 8 W, 9 P, 11 function-key request.
 extern SpecArray<Long, 0, 20> KeyState;
 

@@ -65,10 +65,7 @@ const PauseTrade PauseTrades[] = {{9, 8, &PowerLevel, 3, 2}, {5, 7, &Shield, 5, 
 
 void RunPause() {
   PollInput();
-  if (Button(11) == 1 && ButtonPrev(11) == 0) {
-    ButtonPrev(11) = 1;
-    SceneNo = SceneGame;
-  }
+  if (FreshPress(11)) SceneNo = SceneGame;
   // The trades are tested even in the pass that resumes.
   for (const PauseTrade& trade : PauseTrades) {
     if (KeyState(trade.KeyA) == 1 && KeyState(trade.KeyB) == 1 && Lives > 0 && *trade.Value < trade.Full) {
@@ -80,7 +77,7 @@ void RunPause() {
       PlayStats(trade.Stat) = 1;
     }
   }
-  ButtonPrev(11) = Button(11);
+  RecordButtons({11});
 }
 
 namespace {

@@ -212,11 +212,8 @@ void RollFrame(Integer pilot) {
       break;
     case 3:
       PollInput();
-      if (Button(10) == 1 && ButtonPrev(10) == 0) {
-        ButtonPrev(10) = 1;
-        ScriptStep() = Leave;
-      }
-      ButtonPrev(10) = Button(10);
+      if (FreshPress(10)) ScriptStep() = Leave;
+      RecordButtons({10});
       break;
     default: break;
   }

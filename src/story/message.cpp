@@ -53,7 +53,7 @@ void Wait(Surface& surface) {
   MessageY = 105;
   PrintText(surface, CursorBlink() <= 5 ? "▼" : "▽", MessageTextSize, MessageColour, MessageX, MessageY, 0);
   if (CursorBlink() > 10) CursorBlink() = 0;
-  if (ButtonPrev(10) == 0 && Button(10) == 1) {
+  if (FreshPress(10)) {
     ClearSurface(surface);
     PlaySoundEffect(9);
     MessagePhase() = 0;

@@ -50,7 +50,9 @@ TEST_F(Menus, EveryCommandRunsBetweenPassesAndTheGameGoesOn) {
     EXPECT_TRUE(MenuCommandsPending()) << "chosen, not yet run";
     EXPECT_FALSE(RunPasses("", 3)) << c.Command;
     EXPECT_FALSE(MenuCommandsPending());
-    if (*c.Logged) EXPECT_EQ(CountLogged(c.Logged) - logged, 1) << c.Logged;
+    if (*c.Logged) {
+      EXPECT_EQ(CountLogged(c.Logged) - logged, 1) << c.Logged;
+    }
   }
   EXPECT_EQ(Difficulty, 4);
   EXPECT_EQ(Options(1), 1);
