@@ -70,7 +70,7 @@ def main(paths):
     for path in paths:
         division, bar, notes = read_notes(path)
         last = max((start + length for _, start, _, length in notes), default=0)
-        print(f'{path}: {last // bar + 1} bars of {bar // division} beats')
+        print(f'{path}: {(last + bar - 1) // bar} bars of {bar // division} beats')
         by_channel = {}
         for channel, start, key, length in sorted(notes, key=lambda n: (n[1], n[2])):
             bars = by_channel.setdefault(channel, {})

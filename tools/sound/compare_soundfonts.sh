@@ -3,17 +3,18 @@
 # the game's gain, brought to one loudness, with its energy above 5 kHz (the top end a font can
 # lose) and a spectrogram; and the time and resident memory FluidSynth takes to load each font
 # and render one track.
-# usage: compare_soundfonts.sh BUILD_FOLDER OUT_FOLDER FONT...
+# usage: compare_soundfonts.sh BUILD_FOLDER MIDI_FOLDER OUT_FOLDER FONT...
+# (MIDI_FOLDER: a copy of the built tracks, so a rebuild cannot change them during the run)
 set -eu
-build=$1 out=$2
-shift 2
+build=$1 music=$2 out=$3
+shift 3
 mkdir -p "$out"
 review="$build/assets/sound/review_audio"
 target=-23
 printf '%-28s %-5s %8s %8s %10s\n' font track LUFS peak "above5k"
 for font in "$@"; do
   name=$(basename "$font")
-  for mid in "$build"/d/b*.mid; do
+  for mid in "$music"/b*.mid; do
     track=$(basename "$mid" .mid)
     lufs=$("$review" --voices --font "$font" "$mid" | sed -n '1s/.*s, \(-*[0-9.]*\) LUFS, peak \(-*[0-9.]*\) dBFS/\1 \2/p')
     set -- $lufs
@@ -25,6 +26,6 @@ for font in "$@"; do
     sox "$wav" -n remix - spectrogram -x 1200 -t "$name $track at $target LUFS" -o "$out/$name.$track.png"
     rm -f "$wav"
   done
-  printf '%-28s rendering b13: %s\n' "$name" "$(/usr/bin/time -f '%e s, %M kB resident' fluidsynth -ni -q -F "$out/raw.wav" "$font" "$build/d/b13.mid" 2>&1 >/dev/null | tail -1)"
+  printf '%-28s rendering b13: %s\n' "$name" "$(/usr/bin/time -f '%e s, %M kB resident' fluidsynth -ni -q -F "$out/raw.wav" "$font" "$music/b13.mid" 2>&1 >/dev/null | tail -1)"
 done
 rm -f "$out/raw.wav"
