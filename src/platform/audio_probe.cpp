@@ -234,6 +234,7 @@ Levels MeasureLevels(const StereoSound& sound) {
       if (LoudnessOf(b) > gate) sum += b, ++count;
     return count ? sum / count : 0.0;
   };
+  for (double b : blocks) levels.MaxMomentary = std::max(levels.MaxMomentary, LoudnessOf(b));
   const double absolute = gatedMean(-70);
   if (absolute > 0) levels.Lufs = LoudnessOf(gatedMean(LoudnessOf(absolute) - 10));
 
@@ -247,16 +248,4 @@ Levels MeasureLevels(const StereoSound& sound) {
   levels.PeakDb = peak > 0 ? 20 * std::log10(peak) : -200;
   levels.DcOffset = std::max(std::abs(sumLeft), std::abs(sumRight)) / n;
   return levels;
-}
-
-long WorstClippedSamples(const StereoSound& music, const std::vector<float>& effect, double stepSeconds) {
-  const size_t step = std::max<size_t>(1, static_cast<size_t>(stepSeconds * music.Rate));
-  long worst = 0;
-  for (size_t start = 0; start < music.Left.size(); start += step) {
-    long clipped = 0;
-    for (size_t i = 0; i < effect.size() && start + i < music.Left.size(); ++i)
-      clipped += (std::abs(music.Left[start + i] + effect[i]) > 1.0f) + (std::abs(music.Right[start + i] + effect[i]) > 1.0f);
-    worst = std::max(worst, clipped);
-  }
-  return worst;
 }

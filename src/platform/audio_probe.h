@@ -40,6 +40,7 @@ StereoSound RenderMidi(const std::string& path, int onlyChannel = -1, const std:
 
 struct Levels {
   double Lufs = -200;    // integrated loudness, K-weighted and gated (ITU-R BS.1770)
+  double MaxMomentary = -200;  // the loudest 400 ms block, LUFS: how loud the sound gets at its height
   double PeakDb = -200;  // highest sample, dBFS
   double DcOffset = 0;   // mean of the channel furthest off centre, 1 = full scale
 };
@@ -47,7 +48,3 @@ struct Levels {
 // A sound shorter than one 400 ms block is measured as one block padded with silence, so a
 // short blip reads as quieter than a sustained tone of the same level.
 Levels MeasureLevels(const StereoSound& sound);
-
-// Samples of `music` that go past full scale when `effect` (mono, at full volume as the mixer
-// plays it) starts on top of it at every `stepSeconds`, taking the worst start.
-long WorstClippedSamples(const StereoSound& music, const std::vector<float>& effect, double stepSeconds);

@@ -26,7 +26,7 @@ const std::array<const char*, 3> SoundFontPaths = {
     "/usr/share/sounds/sf2/default-GM.sf2",
     "/usr/share/sounds/sf3/default-GM.sf3",
 };
-const double MusicGain = 0.25;
+const double MusicGain = 0.21;
 
 namespace {
 

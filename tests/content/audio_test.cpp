@@ -125,24 +125,30 @@ TEST(MusicContent, EveryTrackPlaysInFluidSynthAsAWholePiece) {
   }
 }
 
-// The mix as the player hears it: every track rendered through the game's synthesiser. Rendering
-// seven tracks takes a while, so the sanitizer build leaves it out.
+// The mix as the player hears it: every track rendered through the game's synthesiser. The mixer
+// adds an effect to the music sample by sample, so the mix cannot clip while the track's peak and
+// the loudest effect's peak stay under full scale together; and every effect, at its height, must
+// stand out against the loudest moment of the music. Rendering seven tracks takes a while, so the
+// sanitizer build leaves it out.
 #if !defined(__SANITIZE_ADDRESS__)
 TEST(MusicContent, TracksSitAtOneLoudnessWithRoomForTheEffects) {
   constexpr double HeadroomDb = -3.0;
   constexpr double LoudnessSpreadDb = 2.0;
-  std::vector<float> loudest;  // the effect with the highest peak
-  float loudestPeak = 0;
+  constexpr double BuriedDb = 12.0;  // an effect this far under the music at its height is lost
+  double loudestEffectPeak = 0;
+  std::vector<std::pair<int, double>> heights;
   for (const EffectUse& effect : Effects) {
     char name[16];
     std::snprintf(name, sizeof name, "s%02d.wav", effect.Number);
     const WavProbe wav = ProbeWav(DataFolder + "/" + name);
-    for (float v : wav.Samples)
-      if (std::abs(v) > loudestPeak) loudestPeak = std::abs(v), loudest = wav.Samples;
+    const Levels levels = MeasureLevels({wav.Rate, wav.Samples, std::vector<float>(wav.Samples.size(), 0.0f)});
+    loudestEffectPeak = std::max(loudestEffectPeak, std::pow(10.0, levels.PeakDb / 20));
+    heights.emplace_back(effect.Number, levels.MaxMomentary);
   }
-  ASSERT_FALSE(loudest.empty());
+  ASSERT_GT(loudestEffectPeak, 0);
 
   std::vector<double> loudness;
+  double loudestMusic = -200;
   for (const TrackUse& track : Tracks) {
     SCOPED_TRACE(track.File);
     const StereoSound sound = RenderMidi(DataFolder + "/" + track.File);
@@ -150,12 +156,16 @@ TEST(MusicContent, TracksSitAtOneLoudnessWithRoomForTheEffects) {
     const Levels levels = MeasureLevels(sound);
     EXPECT_LE(levels.PeakDb, HeadroomDb) << "too little room for the effects";
     EXPECT_LT(levels.DcOffset, 0.01);
-    EXPECT_EQ(WorstClippedSamples(sound, loudest, 0.1), 0) << "the loudest effect over the track clips";
+    EXPECT_LE(std::pow(10.0, levels.PeakDb / 20) + loudestEffectPeak, 1.0) << "the loudest effect over the track can clip";
     loudness.push_back(levels.Lufs);
+    loudestMusic = std::max(loudestMusic, levels.MaxMomentary);
   }
   const auto [quietest, loudestTrack] = std::minmax_element(loudness.begin(), loudness.end());
   EXPECT_LE(*loudestTrack - *quietest, 2 * LoudnessSpreadDb) << "the tracks are not at one loudness";
+  for (const auto& [number, height] : heights)
+    EXPECT_GE(height, loudestMusic - BuriedDb) << "effect " << number << " is buried under the music";
 }
+#endif
 
 // The arrangement review renders one voice at a time: a channel with notes sounds alone, quieter
 // than the whole band, and a channel without notes is silence.
@@ -172,6 +182,5 @@ TEST(MusicContent, OneVoiceRendersAlone) {
   EXPECT_LT(drums, whole - 1);
   EXPECT_TRUE(RenderMidi(file, silent).Left.empty());
 }
-#endif
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Prints integrated loudness, peak and DC offset of every sound effect (s*.wav) and music track
-// (b*.mid) in the data folder, and how many samples clip when the loudest effect plays over each
-// track. Music is rendered with the game's own synthesiser settings; the renders are written to
+// Prints integrated loudness, loudness at the height (the loudest 400 ms), peak and DC offset of
+// every sound effect (s*.wav) and music track (b*.mid) in the data folder, the headroom left when
+// the loudest effect plays over each track, and how loud each effect gets against the loudest
+// music. Music is rendered with the game's own synthesiser settings; the renders are written to
 // the output folder for listening and spectrograms. Fails on a DC offset above 0.01, a peak above
 // -1 dBFS or a clipped mix.
 //
@@ -42,8 +43,8 @@ bool Report(const std::string& name, const Levels& levels, double seconds, const
   std::string marks;
   if (levels.PeakDb > PeakLimitDb) marks += " PEAK-ABOVE-1dBFS";
   if (levels.DcOffset > DcLimit) marks += " DC-OFFSET";
-  std::printf("%-8s %8.2f %8.1f %8.1f %8.4f %s%s\n", name.c_str(), seconds, levels.Lufs, levels.PeakDb,
-              levels.DcOffset, extra.c_str(), marks.c_str());
+  std::printf("%-8s %8.2f %8.1f %8.1f %8.1f %8.4f %s%s\n", name.c_str(), seconds, levels.Lufs, levels.MaxMomentary,
+              levels.PeakDb, levels.DcOffset, extra.c_str(), marks.c_str());
   return marks.empty();
 }
 
@@ -98,10 +99,9 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out);
   bool fine = true;
 
-  std::printf("%-8s %8s %8s %8s %8s\n", "file", "seconds", "LUFS", "peak dB", "DC");
-  std::vector<float> loudest;  // the effect with the highest peak, as the mixer plays it
-  std::string loudestName;
-  float loudestPeak = 0;
+  std::printf("%-8s %8s %8s %8s %8s %8s\n", "file", "seconds", "LUFS", "height", "peak dB", "DC");
+  std::vector<std::pair<std::string, Levels>> effects;
+  double loudestEffectPeak = 0;  // linear, 1 = full scale
   for (int n = 1; n <= 22; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "s%02d.wav", n);
@@ -112,13 +112,18 @@ int main(int argc, char** argv) {
       continue;
     }
     const StereoSound mono{wav.Rate, wav.Samples, std::vector<float>(wav.Samples.size(), 0.0f)};
-    fine &= Report(name, MeasureLevels(mono), double(wav.Samples.size()) / wav.Rate);
-    for (float v : wav.Samples)
-      if (std::abs(v) > loudestPeak) loudestPeak = std::abs(v), loudest = wav.Samples, loudestName = name;
+    const Levels levels = MeasureLevels(mono);
+    fine &= Report(name, levels, double(wav.Samples.size()) / wav.Rate);
+    effects.emplace_back(name, levels);
+    loudestEffectPeak = std::max(loudestEffectPeak, std::pow(10.0, levels.PeakDb / 20));
   }
 
-  std::printf("music at gain %.2f with %s; mix: %s over the track, worst start of every 0.1 s\n", MusicGain,
-              SoundFontPaths[0], loudestName.c_str());
+  // The mixer adds an effect to the music sample by sample, so the mix cannot clip while the
+  // music's peak and the loudest effect's peak together stay under full scale.
+  std::printf("music at gain %.2f with %s; mix headroom: full scale over the track's peak plus the loudest "
+              "effect's\n",
+              MusicGain, SoundFontPaths[0]);
+  double loudestMusic = -200;
   for (const char* track : {"b01", "b02", "b05", "b08", "b11", "b13", "b14"}) {
     const StereoSound sound = RenderMidi(data + "/" + track + ".mid");
     if (sound.Left.empty()) {
@@ -127,10 +132,16 @@ int main(int argc, char** argv) {
       continue;
     }
     WriteWav(out + "/" + track + ".wav", sound);
-    const long clipped = WorstClippedSamples(sound, loudest, 0.1);
-    const std::string mix = "mix clips " + std::to_string(clipped) + (clipped ? " CLIPPED-MIX" : "");
-    fine &= Report(track, MeasureLevels(sound), double(sound.Left.size()) / sound.Rate, mix) && clipped == 0;
+    const Levels levels = MeasureLevels(sound);
+    loudestMusic = std::max(loudestMusic, levels.MaxMomentary);
+    const double headroom = -20 * std::log10(std::pow(10.0, levels.PeakDb / 20) + loudestEffectPeak);
+    char mix[64];
+    std::snprintf(mix, sizeof mix, "mix headroom %.1f dB%s", headroom, headroom < 0 ? " CLIPPED-MIX" : "");
+    fine &= Report(track, levels, double(sound.Left.size()) / sound.Rate, mix) && headroom >= 0;
   }
+  std::printf("effects at their height against the loudest music (%.1f LUFS):", loudestMusic);
+  for (const auto& [name, levels] : effects) std::printf(" %s %+.1f", name.substr(0, 3).c_str(), levels.MaxMomentary - loudestMusic);
+  std::printf("\n");
   std::printf("renders in %s\n", out.c_str());
   return fine ? 0 : 1;
 }
