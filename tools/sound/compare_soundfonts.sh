@@ -19,7 +19,7 @@ for font in "$@"; do
     lufs=$("$review" --voices --font "$font" "$mid" | sed -n '1s/.*s, \(-*[0-9.]*\) LUFS, peak \(-*[0-9.]*\) dBFS/\1 \2/p')
     set -- $lufs
     wav="$out/$name.$track.wav"
-    fluidsynth -ni -q -g 0.25 -r 44100 -F "$out/raw.wav" "$font" "$mid" >/dev/null 2>&1
+    fluidsynth -ni -q -g 0.21 -r 44100 -F "$out/raw.wav" "$font" "$mid" >/dev/null 2>&1
     sox "$out/raw.wav" "$wav" gain "$(echo "$target - $1" | bc -l)"
     high=$(sox "$wav" -n remix - highpass 5000 stats 2>&1 | sed -n 's/^RMS lev dB *//p')
     printf '%-28s %-5s %8s %8s %10s\n' "$name" "$track" "$1" "$2" "$high"
