@@ -2,7 +2,7 @@
 # Compares General MIDI SoundFonts on the game's music: every track rendered through each font at
 # the game's gain, brought to one loudness, with its energy above 5 kHz (the top end a font can
 # lose) and a spectrogram; and the time and resident memory FluidSynth takes to load each font
-# and render one track (a one-note file shows the load alone).
+# and render one track.
 # usage: compare_soundfonts.sh BUILD_FOLDER MIDI_FOLDER OUT_FOLDER FONT...
 # (MIDI_FOLDER: a copy of the built tracks, so a rebuild cannot change them during the run)
 set -eu
