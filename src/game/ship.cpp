@@ -55,7 +55,7 @@ void GameOverWait() {
   WorkDbl(0) += 1;
   if (WorkDbl(0) > 300 || (Button(10) >= 1 && WorkDbl(0) > 10)) {
     ScreenWipe(2);
-    EnterRanking();
+    if (!EnterRanking()) return;
     for (Integer b : {10, 8, 2, 4, 6}) Button(b) = 0;
     WorkDbl(0) = 0;
     SceneNo = SceneGameOver;
@@ -104,7 +104,7 @@ void ClearWait() {
   CourseSlot = static_cast<Integer>(CourseSlot + 1);
   SparePoints = static_cast<Integer>(SparePoints + 1);
   AreaId = AreaOrder(CourseSlot);
-  if (CourseSlot == 6 && Difficulty >= 3) EnterRanking();
+  if (CourseSlot == 6 && Difficulty >= 3 && !EnterRanking()) return;
   ScreenWipe(0);
   if (CourseSlot == 6) {
     SceneNo = SceneFinalStory;

@@ -121,11 +121,11 @@ bool StepNameEntry() {
 
 }  // namespace
 
-void EnterRanking() {
+bool EnterRanking() {
   const int base = 5 * Difficulty;
   int place = 0;
   while (place <= 4 && RankScore(base + place) >= Score) ++place;
-  if (place > 4) return;
+  if (place > 4) return true;
   for (int i = 4; i >= place + 1; --i) {
     RankScore(base + i) = RankScore(base + i - 1);
     RankName(base + i) = RankName(base + i - 1);
@@ -135,13 +135,17 @@ void EnterRanking() {
   SoundMute = 0;
   Integer pilot = Players(CurPlayer).Pilot;
   RankPilot(base + place) = pilot;
+  const Integer scene = SceneNo;
   RankingNameEntry(Difficulty, static_cast<Integer>(place), pilot);
   SaveSaveFile(0);
+  return SceneNo == scene;
 }
 
 void RankingNameEntry(Integer& difficulty, Integer place, Integer& pilot) {
   // Steps: 0 draw the screen, 1 spell the name, 3 store it.
   const OpenEntry open(5 * difficulty + place);
+  // Only the reset changes the scene while this loop runs; it ends the entry with the name so far.
+  const Integer scene = SceneNo;
   int step = 0;
   bool done = false;
   while (!done) {
@@ -163,6 +167,10 @@ void RankingNameEntry(Integer& difficulty, Integer place, Integer& pilot) {
       done = true;
     }
     FinishPass();
+    if (!done && SceneNo != scene) {
+      StoreTypedName();
+      done = true;
+    }
   }
 }
 

@@ -243,10 +243,12 @@ void RunCredits(Integer& pilot, Integer) {
     case Leave:
       SelectMusic(0);
       ScreenWipe(0);
-      EnterRanking();
-      ScriptStep() = 0;
-      for (int i = 1; i <= 10; ++i) WorkInt(i) = 0;
-      SceneNo = SceneInfo;
+      {
+        const bool goOn = EnterRanking();
+        ScriptStep() = 0;
+        for (int i = 1; i <= 10; ++i) WorkInt(i) = 0;
+        if (goOn) SceneNo = SceneInfo;
+      }
       break;
     default: break;
   }

@@ -138,6 +138,34 @@ TEST_F(RankingTest, TheGridSpellsTheName) {
   }
 }
 
+TEST_F(RankingTest, TheResetKeyLeavesTheEntryForTheTitleKeepingTheNameSoFar) {
+  const struct {
+    const char* What;
+    std::vector<std::string> Keys;
+    bool GoOn;
+    Integer Scene;
+    std::string Name;
+  } cases[] = {
+      {"reset after one letter", {"z", "f1"}, false, SceneTitle, "Ａ" + Repeat(Blank, 6)},
+      {"finished", FinishAtOnce, true, SceneGame, Repeat(Blank, 7)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::filesystem::remove(Folder + "/score.dat");
+    LoadStartupData();
+    SceneNo = SceneGame;
+    Difficulty = 2;
+    Score = 99999;
+    TapKeys(c.Keys);
+    EXPECT_EQ(EnterRanking(), c.GoOn);
+    EXPECT_EQ(SceneNo, c.Scene);
+    ResetPersistState();
+    LoadSaveFile(0);
+    EXPECT_EQ(RankScore(10), 99999);
+    EXPECT_EQ(RankName(10), c.Name);
+  }
+}
+
 TEST_F(RankingTest, NameEntryScreenIsDrawnAsLaidOut) {
   Difficulty = 2;
   Score = 40000;
