@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_probe.h"
+#include "audio_probe.h"
 
 namespace {
 

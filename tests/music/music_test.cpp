@@ -10,7 +10,8 @@
 #include "common/game_test.h"
 #include "game/state.h"
 #include "platform/files.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
+#include "game/audio.h"
 #include "platform/sound.h"
 #include "platform/system.h"
 

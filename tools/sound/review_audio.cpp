@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_probe.h"
+#include "audio_probe.h"
 #include "platform/sound.h"
 
 namespace {
