@@ -19,7 +19,10 @@ struct Pad {
 // Connected pads in the order they came; the first one is in use.
 std::vector<Pad> Pads;
 bool PadLost = false;
-std::set<SDL_Scancode> TappedKeys;
+// The keys as their events left them. A key pressed since the last reading reads as held even if
+// already let go, so a quick tap is seen by one pass; a key pressed again whose release never came
+// (the window lost the keyboard in between) reads as let go once, so its new press is a press.
+std::set<SDL_Scancode> DownKeys, TappedKeys, RepressedKeys;
 
 struct KeyRow {
   Long Key;
@@ -108,6 +111,9 @@ void OpenDevices() {
 }
 
 void CloseDevices() {
+  DownKeys.clear();
+  TappedKeys.clear();
+  RepressedKeys.clear();
   while (!Pads.empty()) RemovePad(Pads.back().Id);
   PadLost = false;
 }
@@ -117,7 +123,13 @@ void HandleDeviceEvent(const SDL_Event& e, bool toGame) {
     case SDL_JOYDEVICEADDED: AddPad(e.jdevice.which); break;
     case SDL_JOYDEVICEREMOVED: RemovePad(e.jdevice.which); break;
     case SDL_KEYDOWN:
-      if (toGame && !e.key.repeat) TappedKeys.insert(e.key.keysym.scancode);
+      if (!toGame || e.key.repeat) break;
+      if (!DownKeys.insert(e.key.keysym.scancode).second) RepressedKeys.insert(e.key.keysym.scancode);
+      TappedKeys.insert(e.key.keysym.scancode);
+      break;
+    case SDL_KEYUP: DownKeys.erase(e.key.keysym.scancode); break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) DownKeys.clear();
       break;
     default: break;
   }
@@ -125,13 +137,14 @@ void HandleDeviceEvent(const SDL_Event& e, bool toGame) {
 
 DeviceReading ReadDevices() {
   DeviceReading r;
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  auto held = [&](SDL_Scancode code) { return keys[code] || TappedKeys.count(code) > 0; };
+  auto held = [](SDL_Scancode code) {
+    return (DownKeys.count(code) || TappedKeys.count(code)) && !RepressedKeys.count(code);
+  };
   // While a menu or a dialog has the keyboard, the game's keys are up.
   if (!KeysToUi())
     for (const KeyRow& row : KeyRows)
       if (held(row.Code) || held(row.Other)) r.HeldKeys.push_back(row.Key);
-  TappedKeys.clear();
+  TappedKeys = std::exchange(RepressedKeys, {});
   if (!Pads.empty()) ReadPad(Pads.front(), r);
   r.PadLost = std::exchange(PadLost, false);
   return r;

@@ -72,7 +72,6 @@ void CreateMenus() {
              Command("終了", QUIT)};
   MenuHandler = MenuClick;
   CloseHandler = [] { EndProgram(); };  // closing the window saves nothing
-  TimerHandler = CheckMidiLoop;
   RefreshMenus();
 }
 

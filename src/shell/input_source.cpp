@@ -27,6 +27,7 @@ const std::map<std::string, Long> ScriptKeys = {
     {"f1", VK_F1}, {"f2", VK_F2}, {"esc", VK_ESCAPE},
 };
 
+// A headless run has no devices: without a script it holds nothing.
 enum class Source { Nothing, Devices, Script };
 Source Chosen = Source::Nothing;
 InputScript Script;
@@ -338,7 +339,7 @@ std::string InputScriptText(const InputScript& script) {
   return out.str();
 }
 
-void UseDeviceInput() { Chosen = IsHeadless() ? Source::Nothing : Source::Devices; }
+void UseDeviceInput() { Chosen = Source::Devices; }
 
 void UseScriptInput(InputScript script) {
   Chosen = Source::Script;
@@ -388,7 +389,7 @@ void TakeInputSample() {
           if (key == VK_ESCAPE || key == VK_F2) s.HeldKeys.push_back(key);
       }
     }
-  } else if (Chosen == Source::Devices) {
+  } else if (Chosen == Source::Devices && !IsHeadless()) {
     s = DeviceSample();
   }
   RecordSample(s);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "enemies/spawn.h"
+#include "game/audio.h"
 #include "game/state.h"
 #include "game/stress.h"
 #include "platform/dump.h"
@@ -223,7 +224,9 @@ bool ApplyRunOptions(std::string& error) {
     error = "cannot write the log " + RunOptions.LogFile;
     return false;
   }
+  // The platform's hooks into the game: the log's stamp and the one-second timer.
   EventLogStamp = [] { return EventStamp{Tick, SceneNo}; };
+  TimerHandler = CheckMidiLoop;
   ResetInputSource();
   InputScript script;
   if (!RunOptions.InputFile.empty()) {

@@ -116,7 +116,7 @@ TEST_F(MainLoop, EscapeSavesTheSettingsAndEnds) {
   Difficulty = 1;
   FrameMs = 45;
   EXPECT_TRUE(RunPasses("2 esc\n", 10));
-  EXPECT_EQ(Tick, 3);  // held from the second pass, seen by its pump, acted on at the end of the third
+  EXPECT_EQ(Tick, 2);  // pressed in the second pass's sample, acted on at the end of that pass
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(ReadFileBytes(SaveFile("data.dat"), bytes, 1000));
   ASSERT_EQ(bytes.size(), 42u);

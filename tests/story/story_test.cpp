@@ -34,6 +34,10 @@ void StoryTest::Hold(const std::string& keys) {
   ASSERT_TRUE(ParseInputScript("0 " + keys + "\n", script, error)) << error;
   script.Steps[0].AtTick = Tick + 1;
   UseScriptInput(script);
+  // Held at once for steps called outside a pass, and by the script for the passes to come.
+  InputSample now;
+  now.HeldKeys = script.Steps[0].Keys;
+  ApplyInputSample(now);
 }
 
 void StoryTest::Pass() { RunOnePass(); }
