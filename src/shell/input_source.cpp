@@ -16,6 +16,7 @@
 #include "platform/system.h"
 #include "shell/commands.h"
 #include "shell/main_loop.h"
+#include "shell/run_options.h"
 
 namespace {
 
@@ -157,6 +158,19 @@ bool ParseHeaderLine(const std::string& line, ReplayHeader& h, std::string& fiel
   }
   if (field == "seed") return words >> w && ParseWhole(w, 0, 0xFFFFFFFFLL, v) && (h.Seed = static_cast<uint32_t>(v), true);
   if (field == "ticks") return words >> w && ParseWhole(w, 0, 1LL << 40, v) && (h.Ticks = static_cast<long>(v), true);
+  // Numbers each within its range, as the command line takes them.
+  auto numbers = [&](std::vector<std::pair<long, long>> ranges, std::vector<long>& out) {
+    out.clear();
+    for (auto [lo, hi] : ranges) {
+      if (!(words >> w) || !ParseWhole(w, lo, hi, v)) return false;
+      out.push_back(static_cast<long>(v));
+    }
+    return !(words >> w);
+  };
+  if (field == "start-area") return numbers({{1, 10}, {1, 4}, {0, 4}, {-149, 9999}}, h.StartArea);
+  if (field == "scene")
+    return numbers({{10, 16}, {1, 4}, {0, 2}, {0, 4}}, h.Scene) && h.Scene[0] != 14 && h.Scene[0] != 15;
+  if (field == "spawn") return numbers({{0, 1L << 40}, {1, 32767}, {0, 32767}}, h.Spawns.emplace_back());
   if (field == "options") return ReadNumbers(words, h.Saved.Options, -32768, 32767);
   if (field == "savebuffer") return ReadNumbers(words, h.Saved.SaveBuffer, -32768, 32767);
   if (field == "rank") {
@@ -321,6 +335,15 @@ std::string InputScriptText(const InputScript& script) {
   if (const auto& h = script.Replay) {
     out << ReplayMark << "\n# version " << h->Version << "\n# seed " << h->Seed << "\n# ticks " << h->Ticks
         << "\n# options" << Join(h->Saved.Options) << "\n# savebuffer" << Join(h->Saved.SaveBuffer) << "\n";
+    auto line = [&](const char* field, const std::vector<long>& values) {
+      if (values.empty()) return;
+      out << "# " << field;
+      for (long v : values) out << " " << v;
+      out << "\n";
+    };
+    line("start-area", h->StartArea);
+    line("scene", h->Scene);
+    for (const auto& spawn : h->Spawns) line("spawn", spawn);
     for (int i = 0; i <= 25; ++i)
       out << "# rank " << i << " " << h->Saved.RankScore(i) << " " << h->Saved.RankPilot(i) << " "
           << HexOf(h->Saved.RankName(i)) << "\n";
@@ -370,6 +393,10 @@ void NoteRecordingStart(uint32_t seed) {
   h.Version = VersionText;
   h.Seed = seed;
   h.Saved = CurrentSavedState();
+  const RunOptionsRec& o = RunOptions;
+  if (o.StartAreaId > 0) h.StartArea = {o.StartAreaId, o.Pilot, o.StartDifficulty, o.AreaFrameStart};
+  if (o.Scene > 0) h.Scene = {o.Scene, o.Pilot, o.Route, o.StartDifficulty};
+  for (const auto& spawn : o.Spawns) h.Spawns.push_back({spawn.AtTick, spawn.Kind, spawn.Member});
   Record.Replay = h;
 }
 

@@ -33,6 +33,10 @@ struct ReplayHeader {
   uint32_t Seed = 0;
   SavedState Saved;
   long Ticks = -1;  // passes the recorded run lasted
+  // How the run began when the menus were skipped: "start-area A PILOT DIFFICULTY AREAFRAME" or
+  // "scene N PILOT ROUTE DIFFICULTY", and the enemies put into play ("spawn TICK KIND MEMBER").
+  std::vector<long> StartArea, Scene;
+  std::vector<std::vector<long>> Spawns;
 };
 
 struct InputScript {

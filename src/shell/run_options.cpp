@@ -217,8 +217,6 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
 bool ApplyRunOptions(std::string& error) {
   LoggedScene = -1;
   StepMicros.clear();
-  StartAreaPending = RunOptions.StartAreaId > 0;
-  StartScenePending = RunOptions.Scene > 0;
   PlayerDifficulty = -1;
   if (!RunOptions.LogFile.empty() && !OpenEventLog(RunOptions.LogFile)) {
     error = "cannot write the log " + RunOptions.LogFile;
@@ -251,11 +249,27 @@ bool ApplyRunOptions(std::string& error) {
       RunOptions.SeedGiven = true;
       RunOptions.Seed = script.Replay->Seed;
       if (RunOptions.Frames < 0) RunOptions.Frames = script.Replay->Ticks;
+      const ReplayHeader& h = *script.Replay;
+      if (!h.StartArea.empty()) {
+        RunOptions.StartAreaId = h.StartArea[0];
+        RunOptions.Pilot = h.StartArea[1];
+        RunOptions.StartDifficulty = h.StartArea[2];
+        RunOptions.AreaFrameStart = h.StartArea[3];
+      }
+      if (!h.Scene.empty()) {
+        RunOptions.Scene = h.Scene[0];
+        RunOptions.Pilot = h.Scene[1];
+        RunOptions.Route = h.Scene[2];
+        RunOptions.StartDifficulty = h.Scene[3];
+      }
+      for (const auto& spawn : h.Spawns) RunOptions.Spawns.push_back({spawn[0], spawn[1], spawn[2]});
     }
     UseScriptInput(std::move(script));
   } else {
     UseDeviceInput();
   }
+  StartAreaPending = RunOptions.StartAreaId > 0;
+  StartScenePending = RunOptions.Scene > 0;
   // Every game played in the window is kept; a run may ask for its own recording.
   if (!RunOptions.RecordFile.empty() || (!RunOptions.Headless && RunOptions.InputFile.empty())) StartRecording();
   return true;
