@@ -6,6 +6,7 @@
 
 #include "game/state.h"
 #include "persist/ranking.h"
+#include "platform/devices.h"
 #include "platform/dump.h"
 #include "platform/files.h"
 #include "platform/event_log.h"
@@ -141,7 +142,7 @@ void LoadStartupData() {
   Options(16) = 1;
   Options(17) = 1;
   Options(18) = 1;
-  Options(19) = 2;
+  Options(19) = PadStart;  // a fresh install fires with a pad's south button and pauses with Start
   Options(20) = 3;
 
   for (int d = 0; d <= 4; ++d) {

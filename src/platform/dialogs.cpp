@@ -289,9 +289,10 @@ void SetDialogScale(int scale) {
   FontDirty = true;
 }
 
-bool UiActive() { return AnyUiOpen(); }
+// Without a window there are no menus or dialogs.
+bool UiActive() { return ImGui::GetCurrentContext() && AnyUiOpen(); }
 
-bool KeysToUi() { return AnyUiOpen() || ImGui::GetIO().WantTextInput; }
+bool KeysToUi() { return UiActive() || (ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput); }
 
 void DrawDialogs() {
   NoteMenuTexts(MenuBar);

@@ -59,6 +59,7 @@ SDL_Rect PictureRect() {
   if (whole != Scale) {
     Scale = whole;
     SetDialogScale(Scale);
+    LogEvent("window", "w=" + std::to_string(w) + " h=" + std::to_string(h) + " scale=" + std::to_string(Scale));
   }
   const int bar = MenuBarHeight * Scale;
   const int side = PictureSize * scale256 / 256, layout = layoutW * scale256 / 256;
@@ -97,6 +98,7 @@ bool OpenWindow(int scale) {
     scale = WindowScaleFor(usable.w, usable.h);
   }
   Scale = WindowedScale = scale;
+  LogEvent("window", "scale=" + std::to_string(scale));
   Window = SDL_CreateWindow("VELTRA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PictureSize * scale,
                             (PictureSize + MenuBarHeight) * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!Window) {
