@@ -107,6 +107,7 @@ const char* UsageText() {
          "  --spawn T:KIND[:MEMBER]  at tick T put an enemy of KIND into play, with the member number\n"
          "                       MEMBER (default 0); may repeat\n"
          "  --data DIR           use another data folder\n"
+         "  --version            print the version\n"
          "  --help               show this text\n";
 }
 
