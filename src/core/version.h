@@ -1,4 +1,5 @@
-// The program's version, from the build (the project's version in CMakeLists.txt).
+// The program's version, the project version CMake was given (for --version, the replay header
+// and the help dialog).
 #pragma once
 
-inline constexpr const char* VersionText = VELTRA_VERSION;
+extern const char* const VersionText;
