@@ -196,7 +196,6 @@ void LoadSaveFile(Integer kind) {
 }
 
 void SaveSaveFile(Integer kind) {
-  if (SavingDisabled) return;
   std::vector<uint8_t> bytes;
   if (kind == 0) {
     bytes = ScoreFileBytes();
@@ -208,6 +207,8 @@ void SaveSaveFile(Integer kind) {
   } else {
     return;
   }
+  // The game's own state is as after any save; only the file is left alone.
+  if (SavingDisabled) return;
   const std::string name = SaveFileNames[kind];
   std::string error;
   if (KeepUnreadable(kind)) {
