@@ -20,6 +20,8 @@
 #include "platform/runner.h"
 #include "platform/screens.h"
 #include "platform/sound.h"
+#include "platform/text_window.h"
+#include "platform/window_gone.h"
 
 std::function<void()> CloseHandler;
 
@@ -73,6 +75,8 @@ struct MessageBox {
   std::string Title, Text;
 } Message;
 
+}  // namespace
+
 void NoteUiText(const std::string& text) {
   const char* p = text.c_str();
   const char* end = p + text.size();
@@ -84,6 +88,8 @@ void NoteUiText(const std::string& text) {
     if (c >= 0x80 && UiChars.insert(static_cast<ImWchar>(c)).second) FontDirty = true;
   }
 }
+
+namespace {
 
 void NoteMenuTexts(const std::vector<MenuItem>& items) {
   for (const MenuItem& item : items) {
@@ -282,7 +288,7 @@ void DrawMessageBox() {
 
 // A menu or a dialog is open: the game stands still and the keys go to it.
 bool UiActive() {
-  return Box.Open || Message.Open || KeyboardMenuOpen() ||
+  return Box.Open || Message.Open || TextWindowOpen() || KeyboardMenuOpen() ||
          ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
 }
 
@@ -315,6 +321,7 @@ void Present(bool force) {
   DrawMenuBar();
   DrawInputBox();
   DrawMessageBox();
+  DrawTextWindow();
   ImGui::Render();
   SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
   SDL_RenderClear(Renderer);
@@ -398,6 +405,7 @@ std::map<SDL_Scancode, long> PressTick;
 std::set<SDL_Scancode> TapHeld;
 
 void HandleWindowEvent(const SDL_Event& e) {
+  if (e.type == SDL_SYSWMEVENT) return NoteWindowSystemEvent(e);
   WindowEvents = true;
   const bool keyEvent = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
   // Taken before the menus see the key: the Esc that closes the last menu must not also quit.
@@ -458,6 +466,8 @@ void PumpOnce() {
   } else {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleWindowEvent(e);
+    // A window taken away from outside ends the game as the close box does.
+    if (WindowGone() && CloseHandler) CloseHandler();
   }
   if (ClockMs() - LastTimer >= TimerMs) {
     LastTimer = ClockMs();
@@ -501,6 +511,7 @@ bool StartPlatform(const PlatformSetup& setup) {
     std::fprintf(stderr, "veltra: cannot draw in the window: %s\n", SDL_GetError());
     return false;
   }
+  WatchWindow(Window);
   PictureTexture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, PictureSize,
                                      PictureSize);
   MessageTexture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, 419, 129);
@@ -525,6 +536,7 @@ void StopPlatform() {
     SDL_DestroyTexture(MessageTexture);
     SDL_DestroyRenderer(Renderer);
     SDL_DestroyWindow(Window);
+    StopWatchingWindow();
     Window = nullptr;
     Renderer = nullptr;
   }

@@ -42,6 +42,10 @@ void SetWindowCaption(const std::string& caption);
 void SetFullScreen(bool full);
 void ShowMouseCursor(bool show);
 
+// The menus and dialogs draw only the characters noted here (and the Latin ones), so their
+// typeface is built quickly.
+void NoteUiText(const std::string& text);
+
 // A blocking OK message box, drawn with the game's own UI and typeface.
 void ShowMessageBox(const std::string& title, const std::string& text);
 // A one-line input box shown over the game, which stands still meanwhile. `done` gets the text

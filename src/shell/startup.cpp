@@ -6,6 +6,7 @@
 #include "game/random.h"
 #include "game/state.h"
 #include "persist/files.h"
+#include "persist/settings.h"
 #include "platform/input.h"
 #include "platform/screens.h"
 #include "platform/sound.h"
@@ -19,6 +20,7 @@ void ResetAllState() {
   ResetEnemyState();
   ResetStageState();
   ResetPersistState();
+  ResetSettingsState();
   ResetInputState();
   ResetSoundState();
   ResetShellState();
@@ -32,6 +34,7 @@ void StartUp() {
   SeedRandom(seed);
   LoadMainWindow();
   LoadStartupData();
+  LoadSettings();
   SetJoystickButtonMasks();
   // The saved difficulty comes back with the other settings, and the menu shows it.
   if (Options(0) >= 0 && Options(0) <= 4) Difficulty = Options(0);
