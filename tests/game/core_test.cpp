@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "stages/timeline.h"
+#include "game/menu.h"
 #include "game/random.h"
 #include "platform/files.h"
 #include "platform/runner.h"
@@ -76,3 +77,5 @@ void CoreTest::PutShipInPlay(double x, double y) {
   PlayerInvulnerable = 0;
   WorkDbl(10) = 0;
 }
+
+void CoreTest::PassChoiceGuard() { RunPasses("", ChoiceGuardFrames()); }
