@@ -67,6 +67,7 @@ void ReadSettings(const std::string& text) {
 
 void LoadSettings() {
   Settings.clear();
+  KeepUnreadable = false;
   RemoveStaleTemporaries({SettingsFileName});
   const std::string path = SavedFileToLoad(SettingsFileName);
   if (!PathExists(path)) return;
