@@ -11,10 +11,11 @@ Display* WatchedDisplay = nullptr;
 bool Gone = false;
 int (*NextErrorHandler)(Display*, XErrorEvent*) = nullptr;
 
-// Xlib's own handler ends the program at the first error; one about the watched window only means
-// that it is gone.
+// Xlib's own handler ends the program at the first error; a watched window that is no window any
+// more only means that it is gone.
 int OnXError(Display* display, XErrorEvent* error) {
-  if (Watched != 0 && error->resourceid == Watched) {
+  const bool noWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
+  if (Watched != 0 && error->resourceid == Watched && noWindow) {
     Gone = true;
     return 0;
   }
