@@ -174,6 +174,8 @@ void RankingNameEntry(Integer& difficulty, Integer place, Integer& pilot) {
   }
 }
 
+bool NameEntryOpen() { return OpenEntrySlot >= 0; }
+
 void SaveNameEntryOnQuit() {
   if (OpenEntrySlot < 0) return;
   StoreTypedName();

@@ -101,16 +101,17 @@ void SetInputScript(std::vector<ScriptStep> steps) {
   PendingEvents.clear();
 }
 
+void HoldKeys(const std::vector<Long>& keys) {
+  std::set<Long> now(keys.begin(), keys.end());
+  for (Long key : HeldKeys)
+    if (!now.count(key)) PendingEvents.emplace_back(key, false);
+  for (Long key : now)
+    if (!HeldKeys.count(key)) PendingEvents.emplace_back(key, true);
+  HeldKeys = std::move(now);
+}
+
 void ApplyInputScript() {
-  while (NextStep < Script.size() && Script[NextStep].AtTick <= Tick) {
-    std::set<Long> now(Script[NextStep].Keys.begin(), Script[NextStep].Keys.end());
-    for (Long key : HeldKeys)
-      if (!now.count(key)) PendingEvents.emplace_back(key, false);
-    for (Long key : now)
-      if (!HeldKeys.count(key)) PendingEvents.emplace_back(key, true);
-    HeldKeys = std::move(now);
-    ++NextStep;
-  }
+  while (NextStep < Script.size() && Script[NextStep].AtTick <= Tick) HoldKeys(Script[NextStep++].Keys);
 }
 
 bool ScriptKeyHeld(Long key) { return HeldKeys.count(key) != 0; }

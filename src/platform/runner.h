@@ -27,6 +27,8 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptStep>& steps, s
 void SetInputScript(std::vector<ScriptStep> steps);
 // Applies the script step of the current tick: updates the held keys and queues key events.
 void ApplyInputScript();
+// From now on exactly these keys are held; the changes are queued as key events, as a script step's.
+void HoldKeys(const std::vector<Long>& keys);
 bool ScriptKeyHeld(Long key);
 // Key events the script produced since the last pump: (key, down).
 std::vector<std::pair<Long, bool>> TakeScriptKeyEvents();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "game/autopilot.h"
 #include "game/state.h"
 #include "platform/dump.h"
 #include "platform/input.h"
@@ -19,6 +20,11 @@ Long FrameStartTime, FrameEndTime, FrameElapsed;
 void BeginPass() {
   ++Tick;
   ApplyInputScript();
+  if (AutopilotActive()) {
+    std::vector<Long> keys;
+    AutopilotHeldKeys(keys);
+    HoldKeys(keys);
+  }
   FrameStartTime = ClockMs();
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "enemies/state.h"
+#include "game/autopilot.h"
 #include "game/random.h"
 #include "game/state.h"
 #include "persist/files.h"
@@ -22,6 +23,7 @@ void ResetAllState() {
   ResetInputState();
   ResetSoundState();
   ResetShellState();
+  StopAutopilot();
   CreateScreens();
 }
 
@@ -30,6 +32,10 @@ void StartUp() {
                       ? RunOptions.Seed
                       : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
   SeedRandom(seed);
+  if (RunOptions.Autoplay) {
+    ChooseAutopilotGame(static_cast<Integer>(RunOptions.Pilot), static_cast<Integer>(RunOptions.Route));
+    StartAutopilot(RunOptions.AutoplayStyle, seed);
+  }
   LoadMainWindow();
   LoadStartupData();
   SetJoystickButtonMasks();

@@ -1,0 +1,256 @@
+#include "game/autopilot_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "enemies/state.h"
+#include "game/state.h"
+#include "platform/screens.h"
+#include "platform/surface.h"
+#include "stages/state.h"
+
+namespace {
+
+// Paths: one move held for FirstLeg ticks, then one move held to the horizon; only the first
+// move is taken, and the next pass plans afresh.
+constexpr int Horizon = 12;
+constexpr int FirstLeg = 2;
+constexpr double ShipStep = 8;
+// The ship's hit box inside its 32 x 32 cell.
+constexpr double HitL = 13, HitT = 3, HitR = 18, HitB = 14;
+// Where the ship likes to wait: low on the screen, with room above to see what comes.
+constexpr double HomeY = 384;
+
+constexpr double HitCost = 10000;
+constexpr double NearBullet = 14;  // clearance below which a bullet's pass costs something
+constexpr double BulletMargin = 3;  // added round every bullet against errors of prediction
+constexpr double BodyMargin = 5;    // round every enemy body
+constexpr double TerrainAhead = 26;  // ticks of clear scenery above the ship that count as safe
+
+// One slot of a pool as last seen: enough to tell the same thing next pass and its motion.
+struct Sighting {
+  bool Seen = false;
+  Integer Tag = 0;  // the bullet's pattern or the enemy's kind
+  double X = 0, Y = 0, Height = 0;
+  int Age = 0;  // passes on the field
+};
+SpecArray<Sighting, 0, 30> SeenBullets, SeenEnemies;
+
+// A box that hurts, at tick 0, with its motion per tick; Grow lengthens it downward (a beam).
+struct Body {
+  double L, T, R, B;
+  double Vx, Vy, Grow;
+};
+std::vector<Body> Bodies;
+
+struct Spot {
+  double X, Y;
+};
+
+// Follows one slot: the motion is what it moved since the last pass, or `guess` for a newcomer.
+// The age counts passes on the field.
+Sighting& Follow(Sighting& s, Integer tag, double x, double y, double height, Spot guess, Spot& motion,
+                 double& grow) {
+  const bool same = s.Seen && s.Tag == tag && std::fabs(x - s.X) < 64 && std::fabs(y - s.Y) < 64;
+  motion = same ? Spot{x - s.X, y - s.Y} : guess;
+  grow = same ? std::max(0.0, height - s.Height) : 0;
+  s.Age = same ? s.Age + 1 : 0;
+  s.Seen = true;
+  s.Tag = tag;
+  s.X = x;
+  s.Y = y;
+  s.Height = height;
+  return s;
+}
+
+bool Deadly(uint32_t pixel) { return pixel == PaletteColour(0); }
+
+// The scenery as it will be `ticks` passes on: what is now `shift` pixels higher, where the pilot
+// has had it in view long enough; above that it is not known and taken as clear.
+bool TerrainAt(double x, double y, int ticks, int noticeTicks) {
+  if (TerrainArea != -1) return false;
+  const double speed = LayerSpeed(1);
+  const double seenY = y - speed * ticks;
+  if (seenY < speed * noticeTicks) return false;
+  return Deadly(GetPixel(HATBG, x, seenY));
+}
+
+// The field this pass, as the pilot sees it.
+struct Field {
+  int NoticeTicks;
+  double TargetX;  // where the ship's nose should be
+  bool HasItem;
+  Spot Item;
+};
+
+void LookAtBullets(const Field& f) {
+  for (Integer i = 0; i <= 30; ++i) {
+    Sighting& s = SeenBullets(i);
+    const EnemyShotRec& b = EnemyShots(i);
+    if (b.InUse == 0) {
+      s.Seen = false;
+      continue;
+    }
+    Spot v;
+    double grow;
+    if (Follow(s, b.Pattern, b.PosX, b.PosY, b.Height, {b.VelX, b.VelY}, v, grow).Age < f.NoticeTicks) continue;
+    Bodies.push_back({b.PosX + b.HitLeft - BulletMargin, b.PosY + b.HitTop - BulletMargin,
+                      b.PosX + b.HitRight + BulletMargin, b.PosY + b.HitBottom + BulletMargin, v.X, v.Y, grow});
+  }
+}
+
+// The enemies that hurt on contact become bodies; the one worth shooting sets the target.
+void LookAtEnemies(Field& f) {
+  double bestAim = std::numeric_limits<double>::max();
+  const double noseX = PlayerX + 16;
+  for (Integer i = 0; i <= 30; ++i) {
+    Sighting& s = SeenEnemies(i);
+    const EnemyRec& e = Enemies(i);
+    if (e.InUse <= 0) {
+      s.Seen = false;
+      continue;
+    }
+    Spot v;
+    double grow;
+    if (Follow(s, e.Kind, e.PosX, e.PosY, e.Height, {e.VelX, e.VelY}, v, grow).Age < f.NoticeTicks) continue;
+    const double l = Nearest(e.PosX + e.HitLeft), t = Nearest(e.PosY + e.HitTop);
+    const double r = Nearest(e.PosX + e.HitRight), b = Nearest(e.PosY + e.HitBottom);
+    if (e.NoContact == 0 && e.Intangible == 0)
+      Bodies.push_back({l - BodyMargin, t - BodyMargin, r + BodyMargin, b + BodyMargin, v.X, v.Y, 0});
+    // Shots fly up: worth aiming at is what is above the ship and on the screen, the boss first,
+    // then whatever is nearest to line up with.
+    const double cx = (l + r) / 2, cy = (t + b) / 2;
+    if (e.Targetable != -1 || e.Intangible != 0 || cy < 0 || cy > PlayerY || cx < 0 || cx > 480) continue;
+    const double aim = std::fabs(cx - noseX) + 0.25 * (PlayerY - cy) - (e.IsAreaBoss == -1 ? 200 : 0);
+    if (aim < bestAim) {
+      bestAim = aim;
+      f.TargetX = cx;
+    }
+  }
+}
+
+// Items worth a detour: shields and power while they are not full, extra ships always.
+void LookAtItems(Field& f) {
+  double nearest = std::numeric_limits<double>::max();
+  for (const EffectRec& e : Effects) {
+    if (e.InUse == 0 || e.Kind < 3 || e.Kind > 9 || e.PosY < 60 || e.PosY > 440) continue;
+    if ((e.Kind == 3 && Shield == 5) || (e.Kind >= 4 && e.Kind <= 7 && PowerLevel == 3)) continue;
+    const Spot at{e.PosX + 12, e.PosY + 12};
+    const double d = std::hypot(at.X - (PlayerX + 16), at.Y - (PlayerY + 16));
+    if (d < nearest) {
+      nearest = d;
+      f.HasItem = true;
+      f.Item = at;
+    }
+  }
+}
+
+Spot Step(Spot p, int dx, int dy) {
+  return {std::clamp(p.X + ShipStep * dx, 0.0, 448.0), std::clamp(p.Y + ShipStep * dy, 32.0, 416.0)};
+}
+
+// The cost of the ship at `p` on tick t of a path: hits, close passes and the scenery.
+double TickCost(Spot p, int t, const Field& f) {
+  const double shipL = p.X + HitL, shipT = p.Y + HitT, shipR = p.X + HitR, shipB = p.Y + HitB;
+  const double weight = Horizon + 2 - t;  // the sooner, the worse
+  double cost = 0;
+  for (const Body& b : Bodies) {
+    const double l = b.L + b.Vx * t, r = b.R + b.Vx * t;
+    const double top = b.T + b.Vy * t, bottom = b.B + b.Vy * t + b.Grow * t;
+    if (shipL < r && shipR > l && shipT < bottom && shipB > top) {
+      cost += HitCost * weight;
+      continue;
+    }
+    const double gap = std::max({l - shipR, shipL - r, top - shipB, shipT - bottom});
+    if (gap < NearBullet) cost += (NearBullet - gap) * (NearBullet - gap) * weight * 0.5;
+  }
+  if (TerrainArea == -1) {
+    const double x = p.X + 16, y = p.Y + 8;
+    // The game tests one point; the points round it keep the ship off the scenery's edges.
+    if (TerrainAt(x, y, t - 1, f.NoticeTicks)) cost += HitCost * weight;
+    for (const Spot d : {Spot{-8, 0}, Spot{8, 0}, Spot{0, -10}, Spot{0, 8}})
+      if (TerrainAt(x + d.X, y + d.Y, t - 1, f.NoticeTicks)) cost += 40 * weight;
+  }
+  return cost;
+}
+
+// Scenery coming down on the column of `p` within TerrainAhead ticks of the path's end.
+double TerrainAheadCost(Spot p, const Field& f) {
+  const double speed = LayerSpeed(1);
+  if (TerrainArea != -1 || speed <= 0) return 0;
+  double cost = 0;
+  for (const double dx : {-6.0, 0.0, 6.0}) {
+    for (double y = p.Y + 8 - speed * Horizon - 8; y >= speed * f.NoticeTicks; y -= 8) {
+      if (!Deadly(GetPixel(HATBG, p.X + 16 + dx, y))) continue;
+      const double ticks = (p.Y + 8 - y) / speed - Horizon;
+      cost += std::max(0.0, TerrainAhead - ticks) * 60;
+      break;
+    }
+  }
+  return cost;
+}
+
+// Where the path ends: lined up below the target (or at an item), low on the screen, away from the
+// sides, on a column the scenery leaves free.
+double EndCost(Spot p, const Field& f) {
+  double cost = TerrainAheadCost(p, f);
+  if (f.HasItem) {
+    cost += 0.8 * std::hypot(f.Item.X - (p.X + 16), f.Item.Y - (p.Y + 16));
+  } else {
+    cost += 0.6 * std::fabs(p.X + 16 - f.TargetX) + 0.3 * std::fabs(p.Y - HomeY);
+  }
+  if (p.X < 24 || p.X > 424) cost += 30;
+  return cost;
+}
+
+}  // namespace
+
+void ForgetSightings() {
+  SeenBullets.Fill({});
+  SeenEnemies.Fill({});
+}
+
+bool AreaBossInPlay() {
+  for (const EnemyRec& e : Enemies)
+    if (e.InUse > 0 && e.IsAreaBoss == -1 && e.Kind != 500) return true;
+  return false;
+}
+
+Steering PlanPath(int noticeTicks, double swayX) {
+  Field f{noticeTicks, 240 + swayX, false, {}};
+  Bodies.clear();
+  LookAtBullets(f);
+  LookAtEnemies(f);
+  LookAtItems(f);
+  const Spot ship{PlayerX, PlayerY};
+  Steering best;
+  double bestCost = std::numeric_limits<double>::max();
+  // Standing still is tried first, so that it wins a tie.
+  static constexpr int Moves[9][2] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  for (const auto& first : Moves) {
+    Spot p = ship;
+    double lead = 0;
+    for (int t = 1; t <= FirstLeg; ++t) {
+      p = Step(p, first[0], first[1]);
+      lead += TickCost(p, t, f);
+    }
+    if (lead >= bestCost) continue;
+    for (const auto& second : Moves) {
+      Spot q = p;
+      double cost = lead;
+      for (int t = FirstLeg + 1; t <= Horizon && cost < bestCost; ++t) {
+        q = Step(q, second[0], second[1]);
+        cost += TickCost(q, t, f);
+      }
+      if (cost >= bestCost) continue;
+      cost += EndCost(q, f);
+      if (cost < bestCost) {
+        bestCost = cost;
+        best = {first[0], first[1]};
+      }
+    }
+  }
+  return best;
+}
