@@ -24,10 +24,11 @@ constexpr double HitL = 13, HitT = 3, HitR = 18, HitB = 14;
 constexpr double HomeY = 384;
 
 constexpr double HitCost = 10000;
-constexpr double NearBullet = 14;  // clearance below which a bullet's pass costs something
+constexpr double NearBullet = 14;  // clearance below which a pass costs something
+constexpr double NearBody = 28;
 constexpr double BulletMargin = 3;  // added round every bullet against errors of prediction
 constexpr double BodyMargin = 5;    // round every enemy body
-constexpr double TerrainAhead = 26;  // ticks of clear scenery above the ship that count as safe
+constexpr double TerrainAhead = 20;  // ticks of room under the falling scenery that count as safe
 
 // One slot of a pool as last seen: enough to tell the same thing next pass and its motion.
 struct Sighting {
@@ -42,6 +43,7 @@ SpecArray<Sighting, 0, 30> SeenBullets, SeenEnemies;
 struct Body {
   double L, T, R, B;
   double Vx, Vy, Grow;
+  double Near;  // clearance below which a pass costs something
 };
 std::vector<Body> Bodies;
 
@@ -97,7 +99,8 @@ void LookAtBullets(const Field& f) {
     double grow;
     if (Follow(s, b.Pattern, b.PosX, b.PosY, b.Height, {b.VelX, b.VelY}, v, grow).Age < f.NoticeTicks) continue;
     Bodies.push_back({b.PosX + b.HitLeft - BulletMargin, b.PosY + b.HitTop - BulletMargin,
-                      b.PosX + b.HitRight + BulletMargin, b.PosY + b.HitBottom + BulletMargin, v.X, v.Y, grow});
+                      b.PosX + b.HitRight + BulletMargin, b.PosY + b.HitBottom + BulletMargin, v.X, v.Y, grow,
+                      NearBullet});
   }
 }
 
@@ -118,7 +121,7 @@ void LookAtEnemies(Field& f) {
     const double l = Nearest(e.PosX + e.HitLeft), t = Nearest(e.PosY + e.HitTop);
     const double r = Nearest(e.PosX + e.HitRight), b = Nearest(e.PosY + e.HitBottom);
     if (e.NoContact == 0 && e.Intangible == 0)
-      Bodies.push_back({l - BodyMargin, t - BodyMargin, r + BodyMargin, b + BodyMargin, v.X, v.Y, 0});
+      Bodies.push_back({l - BodyMargin, t - BodyMargin, r + BodyMargin, b + BodyMargin, v.X, v.Y, 0, NearBody});
     // Shots fly up: worth aiming at is what is above the ship and on the screen, the boss first,
     // then whatever is nearest to line up with.
     const double cx = (l + r) / 2, cy = (t + b) / 2;
@@ -164,7 +167,7 @@ double TickCost(Spot p, int t, const Field& f) {
       continue;
     }
     const double gap = std::max({l - shipR, shipL - r, top - shipB, shipT - bottom});
-    if (gap < NearBullet) cost += (NearBullet - gap) * (NearBullet - gap) * weight * 0.5;
+    if (gap < b.Near) cost += (b.Near - gap) * (b.Near - gap) * weight * 0.5;
   }
   if (TerrainArea == -1) {
     const double x = p.X + 16, y = p.Y + 8;
@@ -176,32 +179,79 @@ double TickCost(Spot p, int t, const Field& f) {
   return cost;
 }
 
-// Scenery coming down on the column of `p` within TerrainAhead ticks of the path's end.
-double TerrainAheadCost(Spot p, const Field& f) {
+// The scenery in 8 x 8 cells as the pilot sees it this pass: for each column, the lowest deadly
+// cell at or above each row, or -1.
+constexpr int Cells = 60;
+int LowestDeadly[Cells][Cells];  // [column][row]
+// Per path end (offset from the ship in steps of 8 pixels): the room the scenery leaves there.
+constexpr int Reach = Horizon;
+double RoomAt[2 * Reach + 1][2 * Reach + 1];
+bool RoomKnown[2 * Reach + 1][2 * Reach + 1];
+
+void ReadScenery(int noticeTicks) {
+  for (auto& known : RoomKnown)
+    for (bool& k : known) k = false;
   const double speed = LayerSpeed(1);
-  if (TerrainArea != -1 || speed <= 0) return 0;
-  double cost = 0;
-  for (const double dx : {-6.0, 0.0, 6.0}) {
-    for (double y = p.Y + 8 - speed * Horizon - 8; y >= speed * f.NoticeTicks; y -= 8) {
-      if (!Deadly(GetPixel(HATBG, p.X + 16 + dx, y))) continue;
-      const double ticks = (p.Y + 8 - y) / speed - Horizon;
-      cost += std::max(0.0, TerrainAhead - ticks) * 60;
-      break;
+  for (int c = 0; c < Cells; ++c) {
+    for (int r = 0; r < Cells; ++r) {
+      const double y = 8 * r + 4;
+      const bool deadly = y >= speed * noticeTicks && Deadly(GetPixel(HATBG, 8 * c + 4, y));
+      LowestDeadly[c][r] = deadly ? r : (r > 0 ? LowestDeadly[c][r - 1] : -1);
     }
   }
-  return cost;
+}
+
+// Ticks from now until the scenery coming down reaches the test point (x, y). Beyond what is in
+// view nothing is known, so the top of the screen is the nearest the scenery can be.
+double TicksClear(double x, double y) {
+  const int c = std::clamp(static_cast<int>(x) / 8, 0, Cells - 1), r = std::clamp(static_cast<int>(y) / 8, 0, Cells - 1);
+  const int low = LowestDeadly[c][r];
+  if (low == r) return 0;
+  return (y - (low < 0 ? 0.0 : 8.0 * low + 8)) / LayerSpeed(1);
+}
+
+// The most time the ship at the path's end `p` can have under the falling scenery: it may slide
+// along its row to either side, as long as every column on the way is still open when it passes.
+double RoomAfterPath(Spot p) {
+  double best = 0;
+  for (int dir = -1; dir <= 1; ++dir) {
+    for (int k = 0;; ++k) {
+      const double x = p.X + 8 * k * dir;
+      if (x < 0 || x > 448 || (dir == 0 && k > 0)) break;
+      const double room = TicksClear(x + 16, p.Y + 8) - Horizon - k;
+      if (room < 1) break;
+      best = std::max(best, room);
+    }
+  }
+  return best;
+}
+
+// Scenery coming down onto the path's end sooner than the ship could get out from under it.
+double TerrainAheadCost(Spot p, Spot ship) {
+  if (TerrainArea != -1 || LayerSpeed(1) <= 0) return 0;
+  const int i = std::clamp<int>(Nearest((p.X - ship.X) / 8), -Reach, Reach) + Reach;
+  const int j = std::clamp<int>(Nearest((p.Y - ship.Y) / 8), -Reach, Reach) + Reach;
+  if (!RoomKnown[i][j]) {
+    RoomAt[i][j] = RoomAfterPath(p);
+    RoomKnown[i][j] = true;
+  }
+  // No way out from under it is a hit just after the horizon.
+  return RoomAt[i][j] < 1 ? HitCost * 3 : std::max(0.0, TerrainAhead - RoomAt[i][j]) * 60;
 }
 
 // Where the path ends: lined up below the target (or at an item), low on the screen, away from the
 // sides, on a column the scenery leaves free.
-double EndCost(Spot p, const Field& f) {
-  double cost = TerrainAheadCost(p, f);
+double EndCost(Spot p, Spot ship, const Field& f) {
+  double cost = TerrainAheadCost(p, ship);
   if (f.HasItem) {
     cost += 0.8 * std::hypot(f.Item.X - (p.X + 16), f.Item.Y - (p.Y + 16));
   } else {
     cost += 0.6 * std::fabs(p.X + 16 - f.TargetX) + 0.3 * std::fabs(p.Y - HomeY);
   }
   if (p.X < 24 || p.X > 424) cost += 30;
+  // Scenery that falls from beyond the top can only be dodged from where both sides are in reach:
+  // the faster it falls, the more the middle is worth.
+  if (TerrainArea == -1 && LayerSpeed(1) > 0) cost += 0.1 * LayerSpeed(1) * std::fabs(p.X + 16 - 240);
   return cost;
 }
 
@@ -224,6 +274,7 @@ Steering PlanPath(int noticeTicks, double swayX) {
   LookAtBullets(f);
   LookAtEnemies(f);
   LookAtItems(f);
+  if (TerrainArea == -1) ReadScenery(noticeTicks);
   const Spot ship{PlayerX, PlayerY};
   Steering best;
   double bestCost = std::numeric_limits<double>::max();
@@ -245,7 +296,7 @@ Steering PlanPath(int noticeTicks, double swayX) {
         cost += TickCost(q, t, f);
       }
       if (cost >= bestCost) continue;
-      cost += EndCost(q, f);
+      cost += EndCost(q, ship, f);
       if (cost < bestCost) {
         bestCost = cost;
         best = {first[0], first[1]};
