@@ -50,7 +50,8 @@ std::vector<std::string> Lines(const std::string& log, const std::string& text) 
   return found;
 }
 
-// A whole course takes some 50,000 passes: the sanitizer build leaves it out.
+// A whole course takes some 50,000 passes, the boss fights and the runs compared some 20,000: the
+// sanitizer build leaves them out.
 #if !defined(__SANITIZE_ADDRESS__)
 TEST_F(Autopilot, PlaysCourseAFromPowerOnThroughTheStoryAndTheRankingBackToTheTitle) {
   ChooseAutopilotGame(1, 0);
@@ -88,7 +89,6 @@ TEST_F(Autopilot, PlaysCourseAFromPowerOnThroughTheStoryAndTheRankingBackToTheTi
   EXPECT_EQ(Lines(log, "event=save file=data.dat").size(), 1u);
   EXPECT_EQ(OutOfSheetDraws, 0);
 }
-#endif
 
 // Each area's boss fight from just before the boss, flown unhurt: the boss falls, the clear bonus
 // is paid and the course goes on to the next slot (the story after the arena, the ending after a
@@ -122,6 +122,7 @@ TEST_F(Autopilot, EveryBossFightOfAnUnhurtShipEndsInTheNextSlot) {
     EXPECT_GT(Score, 0);
   }
 }
+#endif
 
 // The pilot has a generator of its own: the game's draws are the same whether it watches or not.
 TEST_F(Autopilot, NeverDrawsFromTheGamesGenerator) {
@@ -216,6 +217,7 @@ std::string ReadAll(const std::string& path) {
   return s.str();
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 TEST_F(Autopilot, ARunIsTheSameForTheSameSeed) {
   for (const char* style : {"sharp", "human"}) {
     SCOPED_TRACE(style);
@@ -231,6 +233,7 @@ TEST_F(Autopilot, ARunIsTheSameForTheSameSeed) {
     EXPECT_EQ(dumps[0], dumps[1]);
   }
 }
+#endif
 
 TEST_F(Autopilot, AnUnhurtRunLeavesTheSavedFilesAlone) {
   // The hint screen, the title, and END: the quit saves the settings in any other run.
