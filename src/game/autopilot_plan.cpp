@@ -21,7 +21,7 @@ constexpr double ShipStep = 8;
 // The ship's hit box inside its 32 x 32 cell.
 constexpr double HitL = 13, HitT = 3, HitR = 18, HitB = 14;
 // Where the ship likes to wait: low on the screen, with room above to see what comes.
-constexpr double HomeY = 384;
+constexpr double HomeY = 360;
 
 constexpr double HitCost = 10000;
 constexpr double NearBullet = 14;  // clearance below which a pass costs something
@@ -33,7 +33,7 @@ constexpr double TerrainAhead = 20;  // ticks of room under the falling scenery 
 // One slot of a pool as last seen: enough to tell the same thing next pass and its motion.
 struct Sighting {
   bool Seen = false;
-  Integer Tag = 0;  // the bullet's pattern or the enemy's kind
+  Integer Tag = 0;  // the bullet's pattern; enemies change their kind as they go, so none for them
   double X = 0, Y = 0, Height = 0;
   int Age = 0;  // passes on the field
 };
@@ -52,10 +52,12 @@ struct Spot {
 };
 
 // Follows one slot: the motion is what it moved since the last pass, or `guess` for a newcomer.
-// The age counts passes on the field.
+// The age counts passes on the field. Some parts circle their boss fast, so only a jump of more
+// than Jump pixels in one pass tells a newcomer in a freed slot.
+constexpr double Jump = 160;
 Sighting& Follow(Sighting& s, Integer tag, double x, double y, double height, Spot guess, Spot& motion,
                  double& grow) {
-  const bool same = s.Seen && s.Tag == tag && std::fabs(x - s.X) < 64 && std::fabs(y - s.Y) < 64;
+  const bool same = s.Seen && s.Tag == tag && std::fabs(x - s.X) < Jump && std::fabs(y - s.Y) < Jump;
   motion = same ? Spot{x - s.X, y - s.Y} : guess;
   grow = same ? std::max(0.0, height - s.Height) : 0;
   s.Age = same ? s.Age + 1 : 0;
@@ -117,10 +119,11 @@ void LookAtEnemies(Field& f) {
     }
     Spot v;
     double grow;
-    if (Follow(s, e.Kind, e.PosX, e.PosY, e.Height, {e.VelX, e.VelY}, v, grow).Age < f.NoticeTicks) continue;
+    if (Follow(s, 0, e.PosX, e.PosY, e.Height, {e.VelX, e.VelY}, v, grow).Age < f.NoticeTicks) continue;
     const double l = Nearest(e.PosX + e.HitLeft), t = Nearest(e.PosY + e.HitTop);
     const double r = Nearest(e.PosX + e.HitRight), b = Nearest(e.PosY + e.HitBottom);
-    if (e.NoContact == 0 && e.Intangible == 0)
+    // An intangible enemy may harden at any moment (a flame rising out of the ground): it counts.
+    if (e.NoContact == 0)
       Bodies.push_back({l - BodyMargin, t - BodyMargin, r + BodyMargin, b + BodyMargin, v.X, v.Y, 0, NearBody});
     // Shots fly up: worth aiming at is what is above the ship and on the screen, the boss first,
     // then whatever is nearest to line up with.
@@ -248,7 +251,8 @@ double EndCost(Spot p, Spot ship, const Field& f) {
   } else {
     cost += 0.6 * std::fabs(p.X + 16 - f.TargetX) + 0.3 * std::fabs(p.Y - HomeY);
   }
-  if (p.X < 24 || p.X > 424) cost += 30;
+  // The sides and the bottom are where a body coming at the ship corners it.
+  cost += 4 * (std::max(0.0, 64 - p.X) + std::max(0.0, p.X - 384)) + 4 * std::max(0.0, p.Y - 400);
   // Scenery that falls from beyond the top can only be dodged from where both sides are in reach:
   // the faster it falls, the more the middle is worth.
   if (TerrainArea == -1 && LayerSpeed(1) > 0) cost += 0.1 * LayerSpeed(1) * std::fabs(p.X + 16 - 240);
