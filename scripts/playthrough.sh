@@ -4,7 +4,9 @@
 # start to the boss, ticks of the boss fight (to the clear) and the ships lost in it, and the
 # continues taken. Not part of the tests: a whole sweep takes a quarter of an hour on two cores.
 #
-#   scripts/playthrough.sh [build folder]        (environment: SEED, default 1; JOBS, default 1)
+#   scripts/playthrough.sh [build folder]
+# Environment: SEED (default 1), JOBS games at a time (default 1), DATA the content folder (default
+# the build's d/), LOGS a folder that keeps every game's folder and log (default: a temporary one).
 set -eu
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -12,14 +14,20 @@ exe="$build/veltra"
 seed="${SEED:-1}"
 jobs="${JOBS:-1}"
 [ -x "$exe" ] || { echo "no $exe: build the game first" >&2; exit 1; }
-data="$(cd "$build/d" && pwd)"
+data="$(cd "${DATA:-$build/d}" && pwd)"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+if [ -n "${LOGS:-}" ]; then
+  mkdir -p "$LOGS"
+  work="$(cd "$LOGS" && pwd)"
+else
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+fi
 
 # One game: its own data folder (links to the content, so the saves land there), its own log.
 play() {  # difficulty style course pilot
   run="$work/$1-$2-$3-$4"
+  rm -rf "$run"
   mkdir -p "$run/d"
   for f in "$data"/*; do
     case "$(basename "$f")" in *.dat) ;; *) ln -s "$f" "$run/d/" ;; esac

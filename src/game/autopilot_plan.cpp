@@ -71,8 +71,8 @@ Sighting& Follow(Sighting& s, Integer tag, double x, double y, double height, Sp
 
 bool Deadly(uint32_t pixel) { return pixel == PaletteColour(0); }
 
-// The scenery as it will be `ticks` passes on: what is now `shift` pixels higher, where the pilot
-// has had it in view long enough; above that it is not known and taken as clear.
+// The scenery as it will be `ticks` passes on: what is now that many steps of the near layer
+// higher, where the pilot has had it in view long enough; above that it is not known, taken as clear.
 bool TerrainAt(double x, double y, int ticks, int noticeTicks) {
   if (TerrainArea != -1) return false;
   const double speed = LayerSpeed(1);
