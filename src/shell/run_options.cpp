@@ -1,7 +1,7 @@
 #include "shell/run_options.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -58,21 +58,30 @@ double Percentile(std::vector<double> v, double p) {
   return v[at];
 }
 
+// The CPU time this thread has used, in microseconds. Costs are measured in it rather than by the
+// clock on the wall, so that the other processes of a busy machine, which take the processor from
+// the game now and then for a few milliseconds, do not count as the game's.
+double ThreadMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
 // Cost of one plain 480 x 480 copy on this machine, the yardstick of the frame figures.
 double SurfaceCopyMicros() {
   Surface a, b;
   CreateSurface(a, 480, 480, 0x123456);
   CreateSurface(b, 480, 480);
   constexpr int Rounds = 2000;
-  auto start = std::chrono::steady_clock::now();
+  const double start = ThreadMicros();
   for (int i = 0; i < Rounds; ++i) {
     a.Pixels[i % a.Pixels.size()] ^= 1;  // keep the copies from being folded away
     BitBlt(b, 0, 0, 480, 480, a, 0, 0, SRCCOPY);
   }
-  auto end = std::chrono::steady_clock::now();
+  const double end = ThreadMicros();
   volatile uint32_t sink = b.Pixels[7];
   (void)sink;
-  return std::chrono::duration<double, std::micro>(end - start).count() / Rounds;
+  return (end - start) / Rounds;
 }
 
 }  // namespace
@@ -105,7 +114,7 @@ const char* UsageText() {
          "  --area-frame F       with --start-area: start at frame F (-149..9999) of the area's clock, so\n"
          "                       F's waves and events come on the first frame; the ship still flies in,\n"
          "                       the scenery is brought up to F, the skipped frames' enemies are not there\n"
-         "  --bench N            run N ticks unpaced and print the frame-cost figures\n"
+         "  --bench N            run N ticks unpaced and print the frame-cost figures (CPU time)\n"
          "  --stress             with --start-area and --bench: keep all four pools full and the ship\n"
          "                       unhurt, to measure the heaviest game frame\n"
          "  --spawn T:KIND[:MEMBER]  at tick T put an enemy of KIND into play, with the member number\n"
@@ -309,9 +318,9 @@ void MeasureSceneStep(void (*step)()) {
     step();
     return;
   }
-  auto start = std::chrono::steady_clock::now();
+  const double start = ThreadMicros();
   step();
-  StepMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  StepMicros.push_back(ThreadMicros() - start);
 }
 
 void RestorePlayerSettings() {
