@@ -196,11 +196,6 @@ void LoadSaveFile(Integer kind) {
 }
 
 void SaveSaveFile(Integer kind) {
-  if (UnhurtRun) {
-    // An unhurt run's scores and clears were not earned: the player's files stay as they were.
-    if (kind == 0 || kind == 1) LogEvent("save-skipped", "file=" + std::string(SaveFileNames[kind]));
-    return;
-  }
   std::vector<uint8_t> bytes;
   if (kind == 0) {
     bytes = ScoreFileBytes();
@@ -212,9 +207,13 @@ void SaveSaveFile(Integer kind) {
   } else {
     return;
   }
-  // The game's own state is as after any save; only the file is left alone.
-  if (SavingDisabled) return;
   const std::string name = SaveFileNames[kind];
+  // An unhurt run's scores and clears were not earned, and a replay only shows a game again: the
+  // game's own state is as after any save, and the player's files stay as they were.
+  if (UnhurtRun || SavingDisabled) {
+    LogEvent("save-skipped", "file=" + name);
+    return;
+  }
   std::string error;
   if (KeepUnreadable(kind)) {
     error = "not saved over a file that could not be read";

@@ -171,6 +171,7 @@ bool ParseHeaderLine(const std::string& line, ReplayHeader& h, std::string& fiel
   if (field == "start-area") return numbers({{1, 10}, {1, 4}, {0, 4}, {-149, 9999}}, h.StartArea);
   if (field == "scene")
     return numbers({{10, 16}, {1, 4}, {0, 2}, {0, 4}}, h.Scene) && h.Scene[0] != 14 && h.Scene[0] != 15;
+  if (field == "run") return numbers({{0, 1}, {0, 6}, {0, 1}, {0, 4}}, h.Run);
   if (field == "spawn") return numbers({{0, 1L << 40}, {1, 32767}, {0, 32767}}, h.Spawns.emplace_back());
   if (field == "options") return ReadNumbers(words, h.Saved.Options, -32768, 32767);
   if (field == "savebuffer") return ReadNumbers(words, h.Saved.SaveBuffer, -32768, 32767);
@@ -342,6 +343,7 @@ std::string InputScriptText(const InputScript& script) {
       for (long v : values) out << " " << v;
       out << "\n";
     };
+    line("run", h->Run);
     line("start-area", h->StartArea);
     line("scene", h->Scene);
     for (const auto& spawn : h->Spawns) line("spawn", spawn);
@@ -397,6 +399,7 @@ void NoteRecordingStart(uint32_t seed) {
   h.Seed = seed;
   h.Saved = CurrentSavedState();
   const RunOptionsRec& o = RunOptions;
+  h.Run = {o.Unhurt ? 1 : 0, o.Slot, o.DifficultyGiven ? 1 : 0, o.StartDifficulty};
   if (o.StartAreaId > 0) h.StartArea = {o.StartAreaId, o.Pilot, o.StartDifficulty, o.AreaFrameStart};
   if (o.Scene > 0) h.Scene = {o.Scene, o.Pilot, o.Route, o.StartDifficulty};
   for (const auto& spawn : o.Spawns) h.Spawns.push_back({spawn.AtTick, spawn.Kind, spawn.Member});

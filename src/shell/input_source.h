@@ -36,6 +36,8 @@ struct ReplayHeader {
   // How the run began when the menus were skipped: "start-area A PILOT DIFFICULTY AREAFRAME" or
   // "scene N PILOT ROUTE DIFFICULTY", and the enemies put into play ("spawn TICK KIND MEMBER").
   std::vector<long> StartArea, Scene;
+  // "run UNHURT SLOT DIFFICULTY-GIVEN DIFFICULTY": the run's --unhurt, --slot and --difficulty.
+  std::vector<long> Run;
   std::vector<std::vector<long>> Spawns;
 };
 

@@ -259,7 +259,6 @@ bool ApplyRunOptions(std::string& error) {
   LoggedScene = -1;
   StepMicros.clear();
   PlayerDifficulty = -1;
-  UnhurtRun = RunOptions.Unhurt;
   ResetPlayLog();
   if (!RunOptions.LogFile.empty() && !OpenEventLog(RunOptions.LogFile)) {
     error = "cannot write the log " + RunOptions.LogFile;
@@ -293,6 +292,12 @@ bool ApplyRunOptions(std::string& error) {
       RunOptions.Seed = script.Replay->Seed;
       if (RunOptions.Frames < 0) RunOptions.Frames = script.Replay->Ticks;
       const ReplayHeader& h = *script.Replay;
+      if (!h.Run.empty()) {
+        RunOptions.Unhurt = h.Run[0] != 0;
+        RunOptions.Slot = h.Run[1];
+        RunOptions.DifficultyGiven = h.Run[2] != 0;
+        RunOptions.StartDifficulty = h.Run[3];
+      }
       if (!h.StartArea.empty()) {
         RunOptions.StartAreaId = h.StartArea[0];
         RunOptions.Pilot = h.StartArea[1];
@@ -316,6 +321,7 @@ bool ApplyRunOptions(std::string& error) {
   StartAreaPending = RunOptions.StartAreaId > 0;
   StartScenePending = RunOptions.Scene > 0;
   RunDifficultyPending = RunOptions.DifficultyGiven && !StartAreaPending && !StartScenePending;
+  UnhurtRun = RunOptions.Unhurt;
   // Every game played in the window is kept; a run may ask for its own recording.
   if (!RunOptions.RecordFile.empty() || (!RunOptions.Headless && RunOptions.InputFile.empty() && !RunOptions.Autoplay))
     StartRecording();

@@ -82,7 +82,9 @@ TEST(Replay, ARecordedGamePlaysBackToTheSameState) {
                 "/replayed.log"),
             0);
   EXPECT_EQ(ReadAll(dir + "/replayed.json"), ReadAll(dir + "/played.json"));
-  EXPECT_EQ(ReadAll(dir + "/replayed.log").find("event=save"), std::string::npos) << "a replay saves nothing";
+  const std::string replayed = ReadAll(dir + "/replayed.log");
+  EXPECT_EQ(replayed.find("event=save "), std::string::npos) << "a replay saves nothing";
+  EXPECT_NE(replayed.find("event=save-skipped file=score.dat"), std::string::npos);
 
   // A damaged line is refused before anything runs, naming it.
   std::string damaged = replay;
