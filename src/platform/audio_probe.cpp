@@ -249,3 +249,25 @@ Levels MeasureLevels(const StereoSound& sound) {
   levels.DcOffset = std::max(std::abs(sumLeft), std::abs(sumRight)) / n;
   return levels;
 }
+
+StereoSound MonoFold(const StereoSound& sound) {
+  StereoSound mono{sound.Rate, sound.Left, {}};
+  for (size_t i = 0; i < mono.Left.size() && i < sound.Right.size(); ++i) mono.Left[i] = (sound.Left[i] + sound.Right[i]) / 2;
+  mono.Right = mono.Left;
+  return mono;
+}
+
+std::vector<double> WindowLoudness(const StereoSound& sound, double windowSeconds, double hopSeconds) {
+  std::vector<double> loudness;
+  const size_t n = std::min(sound.Left.size(), sound.Right.size());
+  const size_t window = static_cast<size_t>(sound.Rate * windowSeconds);
+  const size_t hop = static_cast<size_t>(sound.Rate * hopSeconds);
+  if (sound.Rate <= 0 || window == 0 || hop == 0 || n < window) return loudness;
+  const std::vector<double> left = KWeightedSquares(sound.Left, sound.Rate);
+  const std::vector<double> right = KWeightedSquares(sound.Right, sound.Rate);
+  std::vector<double> prefix(n + 1, 0);
+  for (size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + left[i] + right[i];
+  for (size_t start = 0; start + window <= n; start += hop)
+    loudness.push_back(LoudnessOf((prefix[start + window] - prefix[start]) / window));
+  return loudness;
+}

@@ -48,3 +48,10 @@ struct Levels {
 // A sound shorter than one 400 ms block is measured as one block padded with silence, so a
 // short blip reads as quieter than a sustained tone of the same level.
 Levels MeasureLevels(const StereoSound& sound);
+
+// The sound as a mono speaker plays it: both channels (left + right) / 2.
+StereoSound MonoFold(const StereoSound& sound);
+
+// Loudness (LUFS, K-weighted, ungated) of every `windowSeconds` of the sound, one window every
+// `hopSeconds`; 3 s windows give the short-term loudness of ITU-R BS.1770. Silence is -200.
+std::vector<double> WindowLoudness(const StereoSound& sound, double windowSeconds, double hopSeconds);
