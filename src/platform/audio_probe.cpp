@@ -102,6 +102,9 @@ MidiProbe ProbeMidi(const std::string& path) {
     while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && run.Frames < limit) {
       fluid_synth_write_float(synth, Block, left, 0, 1, right, 0, 1);
       run.Frames += Block;
+      const int total = fluid_player_get_total_ticks(player);
+      if (probe.EndMs == 0 && total > 0 && fluid_player_get_current_tick(player) >= total)
+        probe.EndMs = run.Frames * 1000.0 / run.Rate;
     }
     // A file the player cannot read ends at once, without a single tick.
     probe.Loaded =
@@ -142,6 +145,7 @@ StereoSound RenderMidi(const std::string& path, int onlyChannel, const std::stri
   fluid_settings_setnum(settings, "synth.sample-rate", MusicRate);
   fluid_settings_setnum(settings, "synth.gain", MusicGain);
   fluid_synth_t* synth = new_fluid_synth(settings);
+  SetUpChorusControl(synth);
   fluid_player_t* player = new_fluid_player(synth);
   ChannelFilter filter{synth, onlyChannel};
   if (onlyChannel >= 0) fluid_player_set_playback_callback(player, PassOneChannel, &filter);

@@ -18,6 +18,7 @@ WavProbe ProbeWav(const std::string& path);
 struct MidiProbe {
   bool Loaded = false;
   double Ms = 0;                // playing time, up to the last event
+  double EndMs = 0;             // when the player reaches the file's end (rests after the last event count)
   std::array<int, 16> Notes{};  // notes started per channel; index 9 is the drum channel
   double FirstTuneMs = -1;      // when the first note off the drum channel starts (-1: none)
 };

@@ -122,6 +122,10 @@ TEST(MusicContent, EveryTrackPlaysInFluidSynthAsAWholePiece) {
     if (track.IntroMs > 0) {
       EXPECT_GT(midi.FirstTuneMs, track.IntroMs - BlockMs) << "a tune note inside the intro";
     }
+    // The loop check restarts a finished track up to a second after its end, cutting whatever
+    // still sounds: a piece ends on a held chord and a rest in which it rings out.
+    EXPECT_GE(midi.EndMs - midi.Ms, 1000) << "the last chord has no time to ring out";
+    EXPECT_LE(midi.EndMs - midi.Ms, 2000) << "a long silence before the restart";
   }
 }
 
