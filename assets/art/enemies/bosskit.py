@@ -355,11 +355,12 @@ class Art:
                 k = (y - y0) if horizontal else (x - x0)
                 self.lv[y][x] = 1 if k % pitch == 1 else 3
 
-    def hazard(self, pixels, width=3):
-        """Yellow and black warning stripes, diagonal."""
+    def hazard(self, pixels, width=3, shift=0):
+        """Yellow and black warning stripes, diagonal; `shift` moves them along by that many pixels
+        (a band that crawls from frame to frame)."""
         for (x, y) in pixels:
             if self._on(x, y):
-                if ((x + y) // width) % 2 == 0:
+                if ((x + y + shift) // width) % 2 == 0:
                     self.rp[y][x], self.lv[y][x] = HAZARD, 4
                 else:
                     self.rp[y][x], self.lv[y][x] = BLACK, 2

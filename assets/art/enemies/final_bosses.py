@@ -7,7 +7,8 @@ Boss cells follow one rule: column 0 and 1 are the first phase (two frames that 
 2 and 3 the second phase; a part takes the phase of its boss."""
 import math
 
-from bosskit import (ABYSS, Art, BLACK, BONE, BRASS, CRIMSON, G_AMBER, G_CYAN, G_GREEN, G_MAGMA, G_PINK,
+import cores
+from bosskit import (ABYSS, Art, BLACK, BONE, CRIMSON, G_AMBER, G_CYAN, G_GREEN, G_MAGMA, G_PINK,
                      G_RED, G_VIOLET, GUNMETAL, NAVAL, STEEL, put)
 
 PHASE_FRAMES = ((0, 0), (0, 1), (1, 0), (1, 1))     # (phase, frame) of columns 0-3
@@ -409,24 +410,35 @@ def fortress_core(phase, frame):
 
 def leg_272(phase, frame):
     """A leg: a hydraulic strut from under the hull down to a broad clawed foot (drawn behind the
-    hull, so mostly the foot shows)."""
+    hull, so mostly the foot shows). Its two frames work it: the strut takes the weight (the foot
+    rides up on the rod, which slides into its sleeve), the knee lamp blinks, the foot's hazard band
+    crawls and the claws splay to grip."""
     a = Art(64, 64, seed=272)
     c = 32
+    up = 3 if frame else 0          # the foot pushed up as the strut takes the weight
+    grip = 3 if frame else 0
     a.part(a.rect(c - 12, 0, c + 12, 14), GUNMETAL, bevel=2, base=3)
-    a.pipe(c - 6, 2, c - 6, 40, 9, STEEL, bands=2)
-    a.pipe(c + 7, 6, c + 7, 38, 6, GUNMETAL)
-    a.part(a.rect(c + 5, 8, c + 9, 28), STEEL, "cylx", axis=(c + 7, 2.5), lo=3, hi=5, cast=False)
-    a.part(a.disc(c, 38, 8), CRIMSON, "dome", lo=1, hi=5)
-    a.part(a.disc(c, 38, 3), GUNMETAL, "flat", base=1, cast=False)
-    a.part(a.poly([(c - 28, 48), (c - 16, 40), (c + 16, 40), (c + 28, 48), (c + 26, 56), (c - 26, 56)]),
-           GUNMETAL, bevel=3, base=3, tex=0.4)
-    a.part(a.poly([(c - 20, 44), (c + 20, 44), (c + 22, 48), (c - 22, 48)]), CRIMSON, bevel=1, base=3)
-    a.hazard(a.rect(c - 18, 50, c + 18, 53), 2)
+    a.pipe(c - 6, 2, c - 6, 40 - up, 9, STEEL, bands=2)
+    a.pipe(c + 7, 6, c + 7, 38 - up, 6, GUNMETAL)
+    # the bright rod out of its sleeve, shorter as the strut closes
+    a.part(a.rect(c + 5, 8, c + 9, 28 - up), STEEL, "cylx", axis=(c + 7, 2.5), lo=3, hi=5, cast=False)
+    a.part(a.rect(c + 4, 28 - up, c + 10, 31 - up), GUNMETAL, "cylx", axis=(c + 7, 3), lo=1, hi=4, cast=False)
+    a.part(a.disc(c, 38 - up, 8), CRIMSON, "dome", lo=1, hi=5)
+    a.part(a.disc(c, 38 - up, 3), GUNMETAL, "flat", base=1, cast=False)
+    if frame:
+        a.glow(c, 38 - up, 1.6, G_RED, hot=1, socket=0)
+    a.part(a.poly([(c - 28, 48 - up), (c - 16, 40 - up), (c + 16, 40 - up), (c + 28, 48 - up), (c + 26, 56 - up),
+                   (c - 26, 56 - up)]), GUNMETAL, bevel=3, base=3, tex=0.4)
+    a.part(a.poly([(c - 20, 44 - up), (c + 20, 44 - up), (c + 22, 48 - up), (c - 22, 48 - up)]), CRIMSON, bevel=1,
+           base=3)
+    a.hazard(a.rect(c - 18, 50 - up, c + 18, 53 - up), 2, shift=2 * frame)
+    # the claws stay on the ground; gripping, they splay outwards and bite in
     for x in (-22, -8, 8, 22):
-        a.part(a.poly([(c + x - 5, 54), (c + x + 5, 54), (c + x + 2, 63), (c + x - 2, 63)]), STEEL, bevel=1,
-               base=3)
+        out = (-grip if x < 0 else grip) * (1 if abs(x) > 10 else 0.5)
+        a.part(a.poly([(c + x - 5, 54 - up), (c + x + 5, 54 - up), (c + x + 2 + out, 63), (c + x - 2 + out, 63)]),
+               STEEL, bevel=1, base=3)
     if phase:
-        damage_spots(a, [(c + 12, 50, 3)], 2720, frame, cracks=[(c - 6, 18, 8)])
+        damage_spots(a, [(c + 12, 50 - up, 3)], 2720, frame, cracks=[(c - 6, 18, 8)])
     return a
 
 
@@ -478,13 +490,7 @@ def cannon_240(phase, frame, body=True, core=True):
             ang = math.radians(30 * i)
             a.rivet(int(c + 27 * math.cos(ang)), int(44 + 27 * math.sin(ang)))
     if core:
-        a.part(a.disc(c, 44, 22), GUNMETAL, bevel=3, base=3)
-        a.part(a.ring(c, 44, 13, 17), BRASS, "pillow", bevel=2, base=3)
-        for i in range(8):
-            ang = math.radians(45 * i + 22.5)
-            a.seam(c + 13 * math.cos(ang), 44 + 13 * math.sin(ang), c + 17 * math.cos(ang), 44 + 17 * math.sin(ang),
-                   1)
-        a.glow(c, 44, 12, G_RED if phase == 0 else G_MAGMA, hot=1 if frame == 0 else 0.8)
+        cores.coil_chamber(a, c, 44, 22, G_RED if phase == 0 else G_MAGMA, 1 if frame == 0 else 0.8, frame)
     if phase and body:
         damage_spots(a, [(18, 28, 5), (74, 50, 5), (36, 22, 3)], 2400, frame, cracks=[(62, 20, 12), (30, 60, 10)])
     return a

@@ -12,7 +12,10 @@ PORTRAITS = {
     4: ("won", Mood(mouth="smile", brows="relaxed")),
     5: ("nina", Mood(mouth="talk")),
     6: ("sham", Mood(mouth="cat", brows="neutral")),
-    7: ("irairah", Mood(mouth="line", brows="firm", open=0.9)),
+    # the villain at his scheming: eyes narrowed and sliding aside under a shadowed brow, one brow
+    # cocked, a clenched grin under the moustache
+    7: ("irairah", Mood(brows=("angry", "up"), mouth="grit", lid_top=2.2, look=(-1.4, 0.3), backdrop="dark",
+                        open=0.85, mouth_w=0.75, extras=["dark_eyes"], tint=("#b088ff", "#3a1a6a", "#0a0418"))),
     11: ("irairah_water", Mood(eyes="wide", brows="high", mouth="scream", backdrop="water", extras=["sweats"],
                                open=1.25, look=(0.3, -0.5))),
     12: ("sham", Mood(brows="worried", mouth="talk", extras=["sweat"], lid_top=6.0, backdrop="gloom")),
