@@ -133,7 +133,7 @@ int PassOneChannel(void* data, fluid_midi_event_t* event) {
 
 }  // namespace
 
-StereoSound RenderMidi(const std::string& path, int onlyChannel, const std::string& soundFont) {
+StereoSound RenderMidi(const std::string& path, int onlyChannel, const std::string& soundFont, double seconds) {
   StereoSound sound;
   std::string font = soundFont;
   for (const char* candidate : SoundFontPaths)
@@ -152,7 +152,7 @@ StereoSound RenderMidi(const std::string& path, int onlyChannel, const std::stri
   if (fluid_synth_sfload(synth, font.c_str(), 1) != FLUID_FAILED && fluid_player_add(player, path.c_str()) == FLUID_OK &&
       fluid_player_play(player) == FLUID_OK) {
     constexpr int Block = 512;
-    const size_t limit = static_cast<size_t>(MusicRate) * 600;
+    const size_t limit = static_cast<size_t>(MusicRate * seconds);
     sound.Rate = MusicRate;
     while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && sound.Left.size() < limit) {
       const size_t at = sound.Left.size();

@@ -36,8 +36,9 @@ struct StereoSound {
 // real time; the silence the synthesiser leaves after the last note is cut. Empty without a
 // SoundFont or when the file does not play. With `onlyChannel` (0..15) every other channel's
 // events are dropped, so one voice of the arrangement can be measured alone; `soundFont` names
-// another SoundFont than the game's, for comparing them.
-StereoSound RenderMidi(const std::string& path, int onlyChannel = -1, const std::string& soundFont = "");
+// another SoundFont than the game's, for comparing them; `seconds` stops the render early.
+StereoSound RenderMidi(const std::string& path, int onlyChannel = -1, const std::string& soundFont = "",
+                       double seconds = 600);
 
 struct Levels {
   double Lufs = -200;    // integrated loudness, K-weighted and gated (ITU-R BS.1770)

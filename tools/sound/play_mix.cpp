@@ -102,9 +102,10 @@ PlayMix ReplayPlay(const PlayEvents& events, const std::string& dataFolder, doub
       if (std::max(first, playFirst) < std::min(last, playLast))
         heard.emplace_back(std::max(first, playFirst), std::min(last, playLast));
     if (file.empty() || heard.empty()) continue;
-    auto [render, fresh] = renders.try_emplace(file);
-    if (fresh) render->second = RenderMidi(dataFolder + "/" + file);
-    const StereoSound& track = render->second;
+    // A track needs rendering only as far as the log runs; a shorter render from an earlier log
+    // (or a track shorter than the log) is rendered again.
+    StereoSound& track = renders[file];
+    if (track.Left.size() < length) track = RenderMidi(dataFolder + "/" + file, -1, "", double(length) / MusicRate + 1);
     if (track.Left.empty()) continue;
     mix.PlaySpans.insert(mix.PlaySpans.end(), heard.begin(), heard.end());
     if (std::find(mix.Tracks.begin(), mix.Tracks.end(), file) == mix.Tracks.end()) mix.Tracks.push_back(file);

@@ -48,7 +48,7 @@ struct PlayMix {
 // one edge only the later sounds. A finished track starts again at the next whole second, when
 // the game's loop check finds it stopped. Only the game scene counts as play: music that plays
 // only outside it (the continue screen's) is left silent. Renders of the tracks are kept in
-// `renders` by file name, so several logs render each track once.
+// `renders` by file name, so logs of about one length render each track once.
 PlayMix ReplayPlay(const PlayEvents& events, const std::string& dataFolder, double frameMs,
                    std::map<std::string, StereoSound>& renders);
 
