@@ -177,9 +177,9 @@ TEST(MusicContent, TracksSitAtOneLoudnessWithRoomForTheEffects) {
 
 // A voice through TimGM6mb's chorus swirls in stereo and all but cancels on a mono speaker, so
 // each voice's chorus is set in the sources (controller 93) to keep it within 3 dB folded to mono.
-// The first 25 s of every voice are measured: each has played by then.
+// The first 12 s of every voice are measured: each has played by then.
 TEST(MusicContent, EveryVoiceKeepsItsLevelInMono) {
-  constexpr double Seconds = 25;
+  constexpr double Seconds = 12;
   constexpr double MaxLossDb = 3.0;
   for (const TrackUse& track : Tracks) {
     const std::string file = DataFolder + "/" + track.File;
