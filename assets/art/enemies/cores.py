@@ -46,10 +46,10 @@ def gyroscope(a, cx, cy, r, glow, hot, angle):
     """A blazing ball held in two crossed gimbal rings that turn with `angle`."""
     a.part(a.disc(cx, cy, r), GUNMETAL, bevel=2, base=2)
     a.part(a.disc(cx, cy, r - 2), BLACK, "flat", base=0, cast=False)
-    a.part(_band(a, cx, cy, r - 2, (r - 2) * 0.42, angle + 45, 2.2), STEEL, "flat", base=3, rim=False,
+    a.part(_band(a, cx, cy, r - 2, (r - 2) * 0.42, angle + 45, 2.2), STEEL, "flat", base=4, rim=False,
            cast=False)
     a.glow(cx, cy, r * 0.58, glow, hot=hot, socket=0)
-    a.part(_band(a, cx, cy, r - 1.5, (r - 1.5) * 0.42, angle - 45, 2.2), STEEL, "pillow", bevel=1, base=4,
+    a.part(_band(a, cx, cy, r - 1.5, (r - 1.5) * 0.42, angle - 45, 2.4), STEEL, "pillow", bevel=1, base=5,
            cast=False)
     for s in (-1, 1):
         t = math.radians(angle - 45)
