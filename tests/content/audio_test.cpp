@@ -209,7 +209,7 @@ const PlayLog PlayLogs[] = {
     {"area2.log", "area 2 over b02"},
     {"area7.log", "area 7 over b05"},
     {"area8.log", "area 8 over b08"},
-    {"area10.log", "area 10 over b08: the walking fortress's guns, the siren"},
+    {"area10.log", "area 10 over b08, thick with large bullets, beams and hits"},
 };
 
 // Play as it sounds: the logged effects replayed through the mixer's rules over the music at the
