@@ -241,7 +241,8 @@ void WriteWav(const std::string& path, const std::vector<int16_t>& samples) {
 
 // The replay follows the mixer: an effect starts at the first 1024-sample block edge after its
 // frame, a later one cuts it, of two requests before one edge only the later sounds, and an
-// effect heard in full stops at its end; both channels carry it.
+// effect heard in full stops at its end; both channels carry it. Lines that are not events count
+// for nothing.
 TEST(PlayMix, EffectsFollowTheMixersRules) {
   const std::string folder = MakeTempFolder("playmix");
   WriteWav(folder + "/s01.wav", std::vector<int16_t>(5000, 16384));  // 0.5
@@ -249,7 +250,8 @@ TEST(PlayMix, EffectsFollowTheMixersRules) {
   const std::string log = folder + "/play.log";
   // At 30 ms a frame: tick 1 is sample 1323 (block edge 2048), 2 is 2646 (3072), 10 is 13230 (13312).
   std::ofstream(log) << "tick=1 scene=0 event=sound n=1\ntick=2 scene=0 event=sound n=2\n"
-                        "tick=2 scene=0 event=sound n=1\ntick=10 scene=0 event=sound n=2\ntick=20 scene=0 event=wipe\n";
+                        "tick=2 scene=0 event=sound n=1\ntick=10 scene=0 event=sound n=2\ntick=20 scene=0 event=wipe\n"
+                        "a line of another kind\ntick=6 scene=0 event=sound n=\n";
   PlayEvents events;
   ASSERT_TRUE(ReadPlayEvents(log, events));
   std::map<std::string, StereoSound> renders;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -26,6 +27,13 @@ std::string Field(const std::string& line, const std::string& key) {
   return "";
 }
 
+// A whole number, or false when the text is not one.
+bool Number(const std::string& text, long& value) {
+  char* end = nullptr;
+  value = std::strtol(text.c_str(), &end, 10);
+  return !text.empty() && *end == '\0';
+}
+
 size_t BlockEdgeAfter(long tick, double frameMs) {
   const double sample = tick * frameMs * MusicRate / 1000;
   return static_cast<size_t>(std::ceil(sample / MixerBlock)) * MixerBlock;
@@ -38,15 +46,15 @@ bool ReadPlayEvents(const std::string& path, PlayEvents& events) {
   if (!in) return false;
   events = {};
   std::string line;
+  // Lines that are not the game's events (or cut short) are passed over.
   while (std::getline(in, line)) {
-    const std::string tick = Field(line, "tick");
-    if (tick.empty()) continue;
-    const long t = std::stol(tick);
+    long t = 0, scene = 0, value = 0;
+    if (!Number(Field(line, "tick"), t) || !Number(Field(line, "scene"), scene)) continue;
     events.LastTick = std::max(events.LastTick, t);
     const std::string event = Field(line, "event");
-    if (events.Scenes.empty()) events.Scenes.push_back({t, std::stoi(Field(line, "scene"))});
-    if (event == "scene") events.Scenes.push_back({t, std::stoi(Field(line, "to"))});
-    if (event == "sound") events.Sounds.push_back({t, std::stoi(Field(line, "n"))});
+    if (events.Scenes.empty()) events.Scenes.push_back({t, static_cast<int>(scene)});
+    if (event == "scene" && Number(Field(line, "to"), value)) events.Scenes.push_back({t, static_cast<int>(value)});
+    if (event == "sound" && Number(Field(line, "n"), value)) events.Sounds.push_back({t, static_cast<int>(value)});
     if (event == "music") {
       const std::string file = Field(line, "file");
       events.Music.push_back({t, file == "none" ? "" : file});
