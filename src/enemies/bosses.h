@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "enemies/state.h"
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 // The hit points below which a boss fights on in its second phase: half of them on the two
 // hardest levels, a third otherwise.

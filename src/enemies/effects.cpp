@@ -4,8 +4,8 @@
 
 #include "enemies/pool.h"
 #include "enemies/state.h"
-#include "game/geometry.h"
-#include "game/random.h"
+#include "core/geometry.h"
+#include "core/random.h"
 #include "game/state.h"
 #include "stages/state.h"
 

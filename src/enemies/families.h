@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 struct EnemyRec;
 

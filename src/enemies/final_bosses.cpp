@@ -10,11 +10,11 @@
 #include "enemies/moves.h"
 #include "enemies/pool.h"
 #include "enemies/spawn.h"
-#include "game/geometry.h"
+#include "core/geometry.h"
 #include "game/pools.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "stages/state.h"
 
 namespace {

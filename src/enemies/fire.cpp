@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "enemies/state.h"
-#include "game/geometry.h"
+#include "core/geometry.h"
 #include "game/pools.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
 
 namespace {

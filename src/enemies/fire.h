@@ -1,6 +1,6 @@
 // Enemy bullets: one call launches one bullet of a pattern from an enemy.
 #pragma once
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 // Takes the first free bullet slot 2..29 (nothing happens when none is free) and gives the bullet
 // the look, start point and motion of Pattern; Style picks a size or placement within the pattern.

@@ -10,10 +10,10 @@
 #include "enemies/moves.h"
 #include "enemies/spawn.h"
 #include "enemies/state.h"
-#include "game/geometry.h"
-#include "game/random.h"
+#include "core/geometry.h"
+#include "core/random.h"
 #include "game/state.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "stages/state.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "enemies/fire.h"
 #include "enemies/spawn.h"
 #include "enemies/state.h"
-#include "game/geometry.h"
+#include "core/geometry.h"
 #include "game/state.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "stages/state.h"
 
 bool EntryDelay(EnemyRec& e) {

@@ -5,11 +5,11 @@
 #include "enemies/fire.h"
 #include "enemies/state.h"
 #include "game/collisions.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The enemy pool: free-slot search, draw order, what every live enemy does each frame whatever its
 // kind (contact with the ship), hits and destruction, and the enemy layer of the picture.
 #pragma once
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 // The lowest free slot 0..30 of Enemies, or -10 when all 31 are taken.
 Integer FindFreeEnemySlot();

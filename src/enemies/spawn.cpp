@@ -10,9 +10,9 @@
 #include "enemies/moves.h"
 #include "enemies/pool.h"
 #include "enemies/state.h"
-#include "game/geometry.h"
+#include "core/geometry.h"
 #include "game/pools.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
 #include "stages/state.h"
 

@@ -1,6 +1,6 @@
 // The enemy pool and its draw order.
 #pragma once
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 class StateDump;
 

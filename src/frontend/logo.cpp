@@ -2,10 +2,10 @@
 
 #include "game/menu.h"
 #include "game/state.h"
-#include "platform/input.h"
+#include "game/controls.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "stages/state.h"
 
 namespace {
@@ -48,7 +48,6 @@ void RunLogo() {
     LogoY() = 0;
     return;
   }
-  PollInput();
   if (phase == 1) {
     DrawFlight();
     ShipsY() = static_cast<Integer>(ShipsY() - 10);

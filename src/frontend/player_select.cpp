@@ -5,11 +5,11 @@
 
 #include "game/menu.h"
 #include "game/state.h"
-#include "platform/input.h"
+#include "game/controls.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
-#include "platform/wipe.h"
+#include "game/audio.h"
+#include "game/wipe.h"
 #include "stages/state.h"
 
 namespace {
@@ -181,7 +181,6 @@ void Enter() {
 }
 
 void RunShipPage() {
-  PollInput();
   const int move = PressedMove(ButtonLeft, ButtonRight);
   if (move != 0) {
     LeavingPage = Page();
@@ -223,7 +222,6 @@ void DrawBothPages() {
 }
 
 void RunSlide() {
-  PollInput();
   const bool toEdit = WorkDbl(0) == static_cast<double>(SlideToEdit);
   SlideToward(SlideY(), toEdit ? 0 : PageWidth);
   DrawBothPages();
@@ -242,7 +240,6 @@ void RunSlide() {
 }
 
 void RunEditPage() {
-  PollInput();
   if (MoveWithin(EditColumn(), PressedMove(ButtonLeft, ButtonRight), 0, 3)) PlaySoundEffect(9);
   const bool back = FreshPress(ButtonUp);
   ClearPage();

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "game/menu.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
 #include "persist/files.h"
-#include "platform/input.h"
+#include "game/controls.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
-#include "platform/wipe.h"
+#include "game/audio.h"
+#include "game/wipe.h"
 #include "shell/commands.h"
 #include "stages/maps.h"
 #include "stages/scroll.h"
@@ -142,7 +142,6 @@ void RunTitleFrame() {
   const Integer area = static_cast<Integer>(BackgroundArea());
   if (Difficulty != RankingShown) ComposeRanking();
   ScrollBackground(area);
-  PollInput();
   // Both axes may move in one frame; a move against the grid's edge is dropped without a sound.
   PlayerDirX = PressedMove(ButtonLeft, ButtonRight);
   PlayerDirY = PressedMove(ButtonUp, ButtonDown);

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "enemies/effects.h"
-#include "game/geometry.h"
+#include "core/geometry.h"
 #include "game/state.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "stages/state.h"
 
 namespace {

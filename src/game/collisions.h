@@ -1,6 +1,6 @@
 // How the ship is hurt and destroyed, and how points, ships, power and shield are gained.
 #pragma once
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 // Destroys the ship: the explosion sound, the fall and the power items thrown out.
 void KillPlayer();

@@ -9,7 +9,7 @@
 #include "game/render.h"
 #include "game/ship.h"
 #include "game/state.h"
-#include "platform/input.h"
+#include "game/controls.h"
 #include "platform/screens.h"
 #include "stages/scroll.h"
 #include "stages/state.h"
@@ -25,7 +25,6 @@ void TestTerrain() {
 }
 
 void RunGameFrame() {
-  PollInput();
   ScrollBackground(AreaId);
   UpdatePlayerControl();
   TestTerrain();

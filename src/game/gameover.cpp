@@ -5,11 +5,11 @@
 #include "game/menu.h"
 #include "stages/timeline.h"
 #include "game/state.h"
-#include "platform/input.h"
+#include "game/controls.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
-#include "platform/wipe.h"
+#include "game/audio.h"
+#include "game/wipe.h"
 
 namespace {
 
@@ -61,7 +61,6 @@ void MoveCursor(Integer last) {
 }
 
 void ContinueMenu() {
-  PollInput();
   MoveCursor(1);
   const double top = 155 + 75 * MenuSel(0), bottom = 220 + 75 * MenuSel(0);
   ShowPanel();
@@ -82,7 +81,6 @@ void ContinueMenu() {
 }
 
 void ServiceMenu(Integer pilot) {
-  PollInput();
   MoveCursor(3);
   const Integer sel = MenuSel(0);
   ShowPanel();
@@ -181,7 +179,6 @@ void RunGameOver(Integer& pilot) {
         break;
       }
       // Fire still held from the game-over wait must not choose at once.
-      PollInput();
       RecordMenuButtons();
       ComposeContinuePanel();
       ShowPanel();

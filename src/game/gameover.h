@@ -1,5 +1,5 @@
 // Scene 4: game over and continue, with the continue services.
 #pragma once
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 void RunGameOver(Integer& pilot);

@@ -1,10 +1,10 @@
 #include "game/menu.h"
 
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "platform/system.h"
 #include "platform/text.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 #include "game/state.h"
 #include "platform/surface.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "game/menu.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
-#include "platform/input.h"
+#include "game/controls.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "platform/text.h"
-#include "platform/wipe.h"
+#include "game/wipe.h"
 #include "stages/maps.h"
 #include "stages/scroll.h"
 
@@ -93,7 +93,6 @@ void RunOptionsFrame() {
   ScrollBackground(BackgroundArea);
   ClearSurface(DISPLAY);
   ClearSurface(MSCREEN);
-  PollInput();
   PlayerDirX = PressedMove(ButtonLeft, ButtonRight);
   PlayerDirY = PressedMove(ButtonUp, ButtonDown);
   // One row per press; the cursor stops at EXIT and PAUSE without a sound.

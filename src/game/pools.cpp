@@ -6,12 +6,12 @@
 #include "enemies/pool.h"
 #include "enemies/state.h"
 #include "game/collisions.h"
-#include "game/geometry.h"
+#include "core/geometry.h"
 #include "game/state.h"
 #include "game/weapons.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "stages/state.h"
 
 namespace {

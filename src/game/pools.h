@@ -1,7 +1,7 @@
 // The three small pools: the player's shots, the enemy bullets and the effects (explosions,
 // items, captions), with their per-frame updates.
 #pragma once
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 // First free slot of Shots, or -10 when all 51 are taken.
 Integer FindFreeShotSlot();

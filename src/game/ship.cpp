@@ -7,8 +7,8 @@
 #include "game/state.h"
 #include "game/weapons.h"
 #include "persist/ranking.h"
-#include "platform/sound.h"
-#include "platform/wipe.h"
+#include "game/audio.h"
+#include "game/wipe.h"
 #include "stages/state.h"
 
 namespace {

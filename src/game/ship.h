@@ -1,7 +1,7 @@
 // The ship's state machine: steering and firing in play, the fly-ins, the destruction fall, the
 // game-over wait and the exit from a cleared area.
 #pragma once
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 void UpdatePlayerControl();
 // Records a clear of the final area for this pilot and difficulty in Options.

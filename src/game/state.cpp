@@ -1,6 +1,6 @@
 #include "game/state.h"
 
-#include "game/random.h"
+#include "core/random.h"
 #include "platform/dump.h"
 
 Integer SceneNo;

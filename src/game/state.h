@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 class StateDump;
 

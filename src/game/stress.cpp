@@ -1,7 +1,7 @@
 #include "game/stress.h"
 
 #include "enemies/state.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
 
 void FillPoolsForStress() {

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "enemies/state.h"
-#include "game/geometry.h"
+#include "core/geometry.h"
 #include "game/pools.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The ship's four weapons: volleys, the charge shot, the shot kinds and what missiles become when
 // they hit.
 #pragma once
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 // The fire button during play: volleys, charging and the release of the charge shot.
 void FireWeapons();

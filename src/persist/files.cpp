@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "game/state.h"
 #include "persist/ranking.h"
+#include "platform/devices.h"
 #include "platform/dump.h"
 #include "platform/files.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
 #include "stages/state.h"
 
 SpecArray<Long, 0, 25> RankScore;
@@ -15,6 +17,7 @@ SpecArray<std::string, 0, 25> RankName;
 SpecArray<Integer, 0, 25> RankPilot;
 SpecArray<Integer, 0, 20> SaveBuffer;
 SpecArray<std::string, 0, 4> NameRows;
+bool SavingDisabled = false;
 
 namespace {
 
@@ -22,6 +25,7 @@ const char* const SaveFileNames[] = {"score.dat", "data.dat"};
 // Per saved file: it was there at start-up but could not be read; a failed save was reported.
 SpecArray<bool, 0, 1> KeepUnreadable;
 SpecArray<bool, 0, 1> SaveFaultReported;
+std::optional<SavedState> GivenSavedState;
 
 // score.dat: 26 records of a 32-bit score, a 16-bit byte count, the name's Shift-JIS bytes and a
 // 16-bit pilot. The longest file that layout allows is read; anything after the records is ignored.
@@ -138,7 +142,7 @@ void LoadStartupData() {
   Options(16) = 1;
   Options(17) = 1;
   Options(18) = 1;
-  Options(19) = 2;
+  Options(19) = PadStart;  // a fresh install fires with a pad's south button and pauses with Start
   Options(20) = 3;
 
   for (int d = 0; d <= 4; ++d) {
@@ -150,15 +154,28 @@ void LoadStartupData() {
   }
 
   RemoveStaleTemporaries({SaveFileNames[0], SaveFileNames[1]});
-  if (PathExists(SavedFileToLoad(SaveFileNames[0]))) LoadSaveFile(0);
-  if (PathExists(SavedFileToLoad(SaveFileNames[1]))) {
-    LoadSaveFile(1);
-    if (Options(20) < 2) Options(20) = 3;
+  if (GivenSavedState) {
+    Options = GivenSavedState->Options;
+    SaveBuffer = GivenSavedState->SaveBuffer;
+    RankScore = GivenSavedState->RankScore;
+    RankPilot = GivenSavedState->RankPilot;
+    RankName = GivenSavedState->RankName;
+    GivenSavedState.reset();
+  } else {
+    if (PathExists(SavedFileToLoad(SaveFileNames[0]))) LoadSaveFile(0);
+    if (PathExists(SavedFileToLoad(SaveFileNames[1]))) {
+      LoadSaveFile(1);
+      if (Options(20) < 2) Options(20) = 3;
+    }
   }
 
   SetGameStartValues();
   SetStartupCourse();
 }
+
+SavedState CurrentSavedState() { return SavedState{Options, SaveBuffer, RankScore, RankPilot, RankName}; }
+
+void UseSavedState(const SavedState& state) { GivenSavedState = state; }
 
 void LoadSaveFile(Integer kind) {
   if (kind != 0 && kind != 1) return;
@@ -190,6 +207,8 @@ void SaveSaveFile(Integer kind) {
   } else {
     return;
   }
+  // The game's own state is as after any save; only the file is left alone.
+  if (SavingDisabled) return;
   const std::string name = SaveFileNames[kind];
   std::string error;
   if (KeepUnreadable(kind)) {
@@ -206,6 +225,8 @@ void SaveSaveFile(Integer kind) {
 }
 
 void ResetPersistState() {
+  SavingDisabled = false;
+  GivenSavedState.reset();
   KeepUnreadable = {};
   SaveFaultReported = {};
   RankScore = {};

@@ -5,13 +5,14 @@
 #include "game/menu.h"
 #include "game/state.h"
 #include "persist/files.h"
-#include "platform/input.h"
+#include "game/controls.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "platform/system.h"
+#include "platform/window.h"
 #include "platform/text.h"
-#include "platform/wipe.h"
+#include "game/wipe.h"
 #include "shell/main_loop.h"
 
 SpecArray<std::string, 0, 7> NameChars;
@@ -89,7 +90,6 @@ void StoreTypedName() {
 
 // One frame of input on the grid; true when "終" was chosen.
 bool StepNameEntry() {
-  PollInput();
   struct Move {
     int Button, Dx, Dy;
   };

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 // The name being spelled, one full-width character per element; only 0..6 are used.
 extern SpecArray<std::string, 0, 7> NameChars;

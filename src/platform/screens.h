@@ -1,6 +1,6 @@
 // The window's drawing surfaces.
 #pragma once
-#include "game/numeric.h"
+#include "core/numeric.h"
 #include "platform/surface.h"
 
 extern Surface MSCREEN;   // the visible game picture, 480 x 480

@@ -1,25 +1,11 @@
-// Sound effects s01..s22.wav, one at a time, and one MIDI track at a time.
+// The audio back end: WAV effects on one mixer channel (a new one cuts the last) and one MIDI
+// track at a time through FluidSynth; silent without a device, a SoundFont or the file.
 #pragma once
 #include <array>
 #include <string>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 
-class StateDump;
-
-extern Integer MidiLoopOn;   // -1: restart the track when it ends
-extern Integer MidiStarted;  // -1 once a track was started
-
-void PlaySoundEffect(Integer n);
-void PlaySoundFile(const std::string& name);
-void SelectMusic(Integer n);
-void OpenMidi(const std::string& file);
-void PlayMidi();
-void CloseMidi();
-// The one-second timer's check: a looping track that has stopped starts again from the beginning.
-void CheckMidiLoop();
-
-// The audio back end (silent without a device, a SoundFont or the file).
 // Opens the device and loads s01..s22 (nothing when headless or without a device).
 void LoadSoundEffects();
 void StopAudio();
@@ -46,5 +32,5 @@ typedef struct _fluid_synth_t fluid_synth_t;
 // send of their own, whose swirling stereo all but cancels on a mono speaker.
 void SetUpChorusControl(fluid_synth_t* synth);
 
-void ResetSoundState();
-void DumpSoundState(StateDump& dump);
+// Closes the track, as a fresh start has none.
+void ResetAudioState();

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 long OutOfSheetDraws = 0;
 

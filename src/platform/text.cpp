@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 namespace {
 

@@ -3,16 +3,19 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/audio.h"
+#include "game/controls.h"
 #include "game/state.h"
+#include "game/wipe.h"
 #include "persist/files.h"
 #include "persist/ranking.h"
-#include "platform/input.h"
+#include "platform/dialogs.h"
+#include "platform/event_log.h"
 #include "platform/menu_bar.h"
-#include "platform/runner.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
 #include "platform/system.h"
-#include "platform/wipe.h"
+#include "platform/window.h"
+#include "shell/input_source.h"
 #include "shell/main_loop.h"
 #include "shell/run_options.h"
 #include "stages/state.h"
@@ -107,7 +110,53 @@ void LoadMainWindow() {
   CreateMenus();
 }
 
+namespace {
+// The menu commands' words in scripts and replays.
+struct MenuWord {
+  int Command;
+  const char* Text;
+};
+const MenuWord MenuWords[] = {
+    {NANLV, "difficulty"}, {OO1P, "option demo"}, {OO2P, "option quips"}, {OO3P, "option area"},
+    {OO4P, "option music"}, {OO5P, "option sound"}, {SCRENNOPI, "fullscreen"}, {RSET, "reset"}, {QUIT, "quit"},
+};
+
+std::string MenuCommandText(int command, int index) {
+  for (const MenuWord& word : MenuWords) {
+    if (word.Command != command) continue;
+    std::string text = word.Text;
+    if (command == NANLV) return text + " " + std::to_string(index);
+    if (text.rfind("option ", 0) == 0) return text + (index == 0 ? " on" : " off");
+    return text;
+  }
+  return "";
+}
+}  // namespace
+
+int MenuOptionCommand(const std::string& name) {
+  for (const MenuWord& word : MenuWords)
+    if (std::string(word.Text) == "option " + name) return word.Command;
+  return 0;
+}
+
+void RunMenuCommandText(const std::string& text) {
+  if (text.rfind("wait ", 0) == 0) {
+    ApplyWaitText(text.substr(5));
+    return;
+  }
+  for (const MenuWord& word : MenuWords) {
+    const std::string w = word.Text;
+    if (text == w) return MenuClick(word.Command, 0);
+    if (text.rfind(w + " ", 0) != 0) continue;
+    const std::string arg = text.substr(w.size() + 1);
+    if (arg == "on" || arg == "off") return MenuClick(word.Command, arg == "on" ? 0 : 1);
+    return MenuClick(word.Command, std::atoi(arg.c_str()));
+  }
+}
+
 void MenuClick(int command, int index) {
+  // The wait is recorded with the dialog's answer.
+  if (command != WAITNA) RecordMenuCommand(MenuCommandText(command, index));
   switch (command) {
     case NANLV: Difficulty = static_cast<Integer>(index); break;
     case OO1P: Options(1) = static_cast<Integer>(index); break;
@@ -132,6 +181,7 @@ void MenuClick(int command, int index) {
 }
 
 void ApplyWaitText(const std::string& text) {
+  RecordMenuCommand("wait " + text);
   const char* start = text.c_str();
   char* end = nullptr;
   double v = std::strtod(start, &end);

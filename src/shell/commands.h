@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 void LoadMainWindow();
 void ResetToTitle();
@@ -20,5 +20,10 @@ void MenuClick(int command, int index);
 // Enables or disables the difficulty, wait and option menus and the reset item (title screen: true).
 void SetTitleMenus(bool atTitle);
 void SetMenuEnabled(int command, bool enabled);
+// A menu command as a script writes it ("difficulty 3", "option music off", "wait 40", "fullscreen",
+// "reset", "quit"): run as the click (or the dialog's answer) would. Recorded like a click.
+void RunMenuCommandText(const std::string& text);
+// The on/off group an option's script name selects ("demo", "quips", "area", "music", "sound"), or 0.
+int MenuOptionCommand(const std::string& name);
 // Applies the wait dialog's text: 0..1000 sets FrameMs and the caption, anything else keeps it.
 void ApplyWaitText(const std::string& text);

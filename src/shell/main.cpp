@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/version.h"
 #include "platform/system.h"
 #include "shell/main_loop.h"
 #include "shell/run_options.h"
@@ -11,6 +12,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--help") {
       std::fputs(UsageText(), stdout);
+      return 0;
+    }
+    if (std::string(argv[i]) == "--version") {
+      std::printf("veltra %s\n", VersionText);
       return 0;
     }
   }
@@ -25,6 +30,7 @@ int main(int argc, char** argv) {
   PlatformSetup setup;
   setup.Headless = RunOptions.Headless;
   setup.DataFolder = RunOptions.DataFolder;
+  setup.Scale = static_cast<int>(RunOptions.Scale);
   if (!StartPlatform(setup)) return 1;
   int code = 0;
   try {

@@ -3,22 +3,25 @@
 #include <algorithm>
 #include <iterator>
 
+#include "game/audio.h"
+#include "game/controls.h"
 #include "game/state.h"
 #include "platform/dump.h"
-#include "platform/input.h"
+#include "platform/event_log.h"
 #include "platform/menu_bar.h"
-#include "platform/runner.h"
-#include "platform/sound.h"
 #include "platform/system.h"
 #include "shell/commands.h"
+#include "shell/input_source.h"
 #include "shell/run_options.h"
 #include "shell/startup.h"
 
 Long FrameStartTime, FrameEndTime, FrameElapsed;
+long Tick = 0;
 
 void BeginPass() {
   ++Tick;
-  ApplyInputScript();
+  // The pass's one reading of the input: every screen of the pass sees the same buttons.
+  TakeInputSample();
   FrameStartTime = ClockMs();
 }
 
@@ -64,7 +67,6 @@ const PauseTrade PauseTrades[] = {{9, 8, &PowerLevel, 3, 2}, {5, 7, &Shield, 5, 
 }  // namespace
 
 void RunPause() {
-  PollInput();
   if (FreshPress(11)) SceneNo = SceneGame;
   // The trades are tested even in the pass that resumes.
   for (const PauseTrade& trade : PauseTrades) {

@@ -7,14 +7,17 @@
 #include <sstream>
 
 #include "enemies/spawn.h"
+#include "game/audio.h"
 #include "game/state.h"
 #include "game/stress.h"
 #include "platform/dump.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
+#include "platform/system.h"
 #include "platform/screens.h"
 #include "shell/commands.h"
+#include "shell/input_source.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "stages/timeline.h"
@@ -81,8 +84,14 @@ const char* UsageText() {
          "  --headless           no window or audio; a virtual clock, so waits take no time\n"
          "  --frames N           stop after N ticks (main-loop passes, or passes of an inner loop)\n"
          "  --seed S             seed the random generator\n"
-         "  --input FILE         scripted input: lines '<tick> <key> ...'; from that tick on exactly\n"
-         "                       those keys are held (keys: left right up down z shift p w s h f1 f2 esc)\n"
+         "  --input FILE         scripted input or a replay, in a window or headless: lines\n"
+         "                       '<tick> <key> ...'; from that tick on exactly those keys are held\n"
+         "                       (keys: left right up down z shift p w s h f1 f2 esc; a pad: pad:X,Y,B),\n"
+         "                       or '<tick> menu difficulty D|wait N|option NAME on|off|fullscreen|\n"
+         "                       reset|quit'; a replay plays with its own seed and saves, saving nothing\n"
+         "  --record FILE        write the game as played (window or headless) as a replay: the --input\n"
+         "                       format with '#' header lines for the version, the seed, the saves\n"
+         "                       as loaded and the ticks played; also menu lines '<tick> menu ...'\n"
          "  --shot T:FILE.png    after tick T write the visible picture; may repeat\n"
          "  --dump FILE          at exit write the shared state as JSON\n"
          "  --log FILE           write one line per event (scene, sound, music, wipe, save, message)\n"
@@ -107,6 +116,8 @@ const char* UsageText() {
          "  --spawn T:KIND[:MEMBER]  at tick T put an enemy of KIND into play, with the member number\n"
          "                       MEMBER (default 0); may repeat\n"
          "  --data DIR           use another data folder\n"
+         "  --scale N            draw the window's picture N times its size (1..8) for this run\n"
+         "  --version            print the version\n"
          "  --help               show this text\n";
 }
 
@@ -136,6 +147,12 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
     } else if (arg == "--input") {
       if (!value(v)) return false;
       o.InputFile = v;
+    } else if (arg == "--record") {
+      if (!value(v)) return false;
+      o.RecordFile = v;
+    } else if (arg == "--scale") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 1, 8, o.Scale)) return error = "--scale needs a factor from 1 to 8", false;
     } else if (arg == "--shot") {
       if (!value(v)) return false;
       std::string spec = v;
@@ -200,14 +217,16 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
 bool ApplyRunOptions(std::string& error) {
   LoggedScene = -1;
   StepMicros.clear();
-  StartAreaPending = RunOptions.StartAreaId > 0;
-  StartScenePending = RunOptions.Scene > 0;
   PlayerDifficulty = -1;
   if (!RunOptions.LogFile.empty() && !OpenEventLog(RunOptions.LogFile)) {
     error = "cannot write the log " + RunOptions.LogFile;
     return false;
   }
-  std::vector<ScriptStep> steps;
+  // The platform's hooks into the game: the log's stamp and the one-second timer.
+  EventLogStamp = [] { return EventStamp{Tick, SceneNo}; };
+  TimerHandler = CheckMidiLoop;
+  ResetInputSource();
+  InputScript script;
   if (!RunOptions.InputFile.empty()) {
     std::vector<uint8_t> bytes;
     if (!FileExists(RunOptions.InputFile) ||
@@ -221,17 +240,44 @@ bool ApplyRunOptions(std::string& error) {
       return false;
     }
     std::string why;
-    if (!ParseInputScript(std::string(bytes.begin(), bytes.end()), steps, why)) {
+    if (!ParseInputScript(std::string(bytes.begin(), bytes.end()), script, why)) {
       error = RunOptions.InputFile + ": " + why;
       return false;
     }
+    if (script.Replay) {
+      // A replay is that game again: its seed, and it ends where it ended.
+      RunOptions.SeedGiven = true;
+      RunOptions.Seed = script.Replay->Seed;
+      if (RunOptions.Frames < 0) RunOptions.Frames = script.Replay->Ticks;
+      const ReplayHeader& h = *script.Replay;
+      if (!h.StartArea.empty()) {
+        RunOptions.StartAreaId = h.StartArea[0];
+        RunOptions.Pilot = h.StartArea[1];
+        RunOptions.StartDifficulty = h.StartArea[2];
+        RunOptions.AreaFrameStart = h.StartArea[3];
+      }
+      if (!h.Scene.empty()) {
+        RunOptions.Scene = h.Scene[0];
+        RunOptions.Pilot = h.Scene[1];
+        RunOptions.Route = h.Scene[2];
+        RunOptions.StartDifficulty = h.Scene[3];
+      }
+      for (const auto& spawn : h.Spawns) RunOptions.Spawns.push_back({spawn[0], spawn[1], spawn[2]});
+    }
+    UseScriptInput(std::move(script));
+  } else {
+    UseDeviceInput();
   }
-  SetInputScript(std::move(steps));
+  StartAreaPending = RunOptions.StartAreaId > 0;
+  StartScenePending = RunOptions.Scene > 0;
+  // Every game played in the window is kept; a run may ask for its own recording.
+  if (!RunOptions.RecordFile.empty() || (!RunOptions.Headless && RunOptions.InputFile.empty())) StartRecording();
   return true;
 }
 
 void EndOfTick() {
   NoteSceneChange();
+  NoteSceneForRecording(SceneNo);
   for (const auto& [tick, file] : RunOptions.Shots) {
     if (tick != Tick) continue;
     Surface shown;
@@ -278,6 +324,14 @@ void RestorePlayerSettings() {
 
 bool FinishRun() {
   bool ok = true;
+  if (!RunOptions.RecordFile.empty()) {
+    std::string why;
+    if (!WriteRecording(RunOptions.RecordFile, why)) {
+      std::fprintf(stderr, "veltra: cannot write %s: %s\n", RunOptions.RecordFile.c_str(), why.c_str());
+      ok = false;
+    }
+  }
+  SaveWindowRecording();
   if (!RunOptions.DumpFile.empty()) {
     std::FILE* out = std::fopen(RunOptions.DumpFile.c_str(), "w");
     if (out) {

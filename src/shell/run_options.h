@@ -13,6 +13,8 @@ struct RunOptionsRec {
   bool SeedGiven = false;
   uint32_t Seed = 0;
   std::string InputFile;
+  std::string RecordFile;  // write the run's input as a replay
+  long Scale = 0;          // the window's factor for this run; 0: the remembered or fitting one
   std::vector<std::pair<long, std::string>> Shots;  // after tick T, MSCREEN to a PNG
   std::string DumpFile;
   std::string LogFile;

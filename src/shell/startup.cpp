@@ -3,13 +3,15 @@
 #include <chrono>
 
 #include "enemies/state.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
 #include "persist/files.h"
-#include "platform/input.h"
+#include "game/controls.h"
+#include "platform/event_log.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "shell/commands.h"
+#include "shell/input_source.h"
 #include "shell/main_loop.h"
 #include "shell/run_options.h"
 #include "stages/state.h"
@@ -30,8 +32,11 @@ void StartUp() {
                       ? RunOptions.Seed
                       : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
   SeedRandom(seed);
+  LogEvent("seed", "value=" + std::to_string(seed));
   LoadMainWindow();
+  PrepareReplayStart();
   LoadStartupData();
+  NoteRecordingStart(seed);
   SetJoystickButtonMasks();
   // The saved difficulty comes back with the other settings, and the menu shows it.
   if (Options(0) >= 0 && Options(0) <= 4) Difficulty = Options(0);

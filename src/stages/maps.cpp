@@ -4,12 +4,13 @@
 #include <cstring>
 #include <vector>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
+#include "platform/dialogs.h"
 #include "platform/system.h"
 #include "shell/main_loop.h"
 #include "stages/state.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 // Loads the maps of area `areaId` (1..10, or a screen background 12..15), resets the scroll layers
 // to the area's start values and paints the first screenful of both layers. With MapLevel = 2 the

@@ -5,7 +5,7 @@
 #include "game/state.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "stages/state.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Background scrolling: the two tile layers, the loop rules and frame events of every area, the
 // spawn markers of the front map, and laying the layer canvases onto the back buffer.
 #pragma once
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 // One frame of scrolling for area `areaId` (1..10, or a screen background 12..15): the area's
 // checks before the scroll, the layer scroll with its loop rules and new rows, then the area's

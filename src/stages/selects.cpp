@@ -3,14 +3,14 @@
 #include <string>
 
 #include "game/menu.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
-#include "platform/input.h"
+#include "game/controls.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "platform/text.h"
-#include "platform/wipe.h"
+#include "game/wipe.h"
 #include "stages/state.h"
 
 namespace {
@@ -91,7 +91,6 @@ void ComposeCourses() {
 }
 
 void RunCourseFrame() {
-  PollInput();
   const int move = PressedMove(ButtonUp, ButtonDown);
   if (move != 0) {
     MoveWrapping(CourseCursor(), move, 0, 2);
@@ -143,7 +142,6 @@ void StartAreaSelect() {
 }
 
 void RunAreaFrame() {
-  PollInput();
   // Moves stop at the grid's edges.
   PlayerDirX = PressedMove(ButtonLeft, ButtonRight);
   PlayerDirY = PressedMove(ButtonUp, ButtonDown);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 #include "platform/surface.h"
 
 class StateDump;

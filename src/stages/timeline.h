@@ -1,7 +1,7 @@
 // The area's clock at work: starting an area (rank, map level, ship, pools, maps, music) and the
 // timeline that sends its waves, warnings, mid-bosses and boss, and finally lets the ship leave.
 #pragma once
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 // The area clock's value when an area starts; the ship flies in while it counts up to 0.
 constexpr Integer AreaStartFrame = -150;

@@ -9,12 +9,12 @@
 
 #include "game/state.h"
 #include "persist/ranking.h"
-#include "platform/input.h"
+#include "game/controls.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "platform/text.h"
-#include "platform/wipe.h"
+#include "game/wipe.h"
 #include "stages/state.h"
 #include "story/scenes.h"
 #include "story/script.h"
@@ -211,7 +211,6 @@ void RollFrame(Integer pilot) {
       }
       break;
     case 3:
-      PollInput();
       if (FreshPress(10)) ScriptStep() = Leave;
       RecordButtons({10});
       break;

@@ -1,6 +1,6 @@
 // The endings (scene 12): one per pilot and route, then the credits.
 #include "game/state.h"
-#include "platform/wipe.h"
+#include "game/wipe.h"
 #include "story/scenes.h"
 #include "story/script.h"
 
@@ -30,5 +30,5 @@ void RunEnding(Integer& pilot, Integer route) {
       break;
     default: RunScriptStep(Script(ScriptId::Ending), pilot, route, SpokenForm::NameInline);
   }
-  SkipToLimit(SkipLimit, true);
+  SkipToLimit(SkipLimit, false);
 }

@@ -2,8 +2,8 @@
 // sends the pilot to the final area. EASY and PRACTICE games end here.
 #include "game/state.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
-#include "platform/wipe.h"
+#include "game/audio.h"
+#include "game/wipe.h"
 #include "stages/timeline.h"
 #include "story/scenes.h"
 #include "story/script.h"
@@ -57,6 +57,6 @@ void RunFinalStory(Integer& pilot, Integer route) {
       break;
     default: RunScriptStep(Script(ScriptId::FinalStory), pilot, route, SpokenForm::NameThenBreak);
   }
-  // The input is read only while a message waits; a skip uses up the press.
-  SkipToLimit(SkipLimit, false);
+  // A skip uses up the press.
+  SkipToLimit(SkipLimit, true);
 }

@@ -1,8 +1,8 @@
 // The hint screen after the credits (scene 16): one hint or a pilot's parting words, by pilot,
 // difficulty and final area, then the title.
 #include "game/state.h"
-#include "platform/sound.h"
-#include "platform/wipe.h"
+#include "game/audio.h"
+#include "game/wipe.h"
 #include "story/scenes.h"
 #include "story/script.h"
 
@@ -49,5 +49,5 @@ void RunInfoScreen(Integer& difficulty, Integer& pilot, Integer& finalArea) {
       break;
     default: RunScriptStep(Script(ScriptId::Hints), pilot, 0, SpokenForm::NameThenBreak);
   }
-  SkipToLimit(SkipLimit, true);
+  SkipToLimit(SkipLimit, false);
 }

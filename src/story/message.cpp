@@ -1,9 +1,9 @@
 #include "story/message.h"
 
 #include "game/state.h"
-#include "platform/input.h"
+#include "game/controls.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "platform/text.h"
 
 double MessageX, MessageY;
@@ -46,7 +46,6 @@ void TypeCharacter(Surface& surface, const std::string& c) {
 }
 
 void Wait(Surface& surface) {
-  PollInput();
   CursorBlink() = static_cast<Integer>(CursorBlink() + 1);
   FillBox(surface, 200, 105, 220, 125, PaletteColour(DarkBlue));
   MessageX = 200;

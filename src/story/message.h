@@ -8,7 +8,7 @@
 #pragma once
 #include <string>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 #include "platform/surface.h"
 
 // The window's own text state: the position of the next character and the current colour.

@@ -1,6 +1,6 @@
 // The prologue (scene 10): each pilot's own opening, the tournament day, then the first area.
 #include "game/state.h"
-#include "platform/wipe.h"
+#include "game/wipe.h"
 #include "stages/timeline.h"
 #include "story/scenes.h"
 #include "story/script.h"
@@ -38,5 +38,5 @@ void RunPrologue(Integer& pilot) {
       break;
     default: RunScriptStep(Script(ScriptId::Prologue), pilot, 0, SpokenForm::NameThenBreak);
   }
-  SkipToLimit(SkipLimit, true);
+  SkipToLimit(SkipLimit, false);
 }

@@ -2,7 +2,7 @@
 // story before the final area (11), the ending (12), the credits (13) and the hint screen (16).
 // `route` is the final area of the course minus 8.
 #pragma once
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 void RunPrologue(Integer& pilot);
 void RunFinalStory(Integer& pilot, Integer route);

@@ -6,11 +6,11 @@
 
 #include "enemies/state.h"
 #include "game/state.h"
-#include "platform/input.h"
+#include "game/controls.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
-#include "platform/wipe.h"
+#include "game/audio.h"
+#include "game/wipe.h"
 #include "story/message.h"
 #include "story/texts.h"
 
@@ -393,10 +393,9 @@ void CloseStoryScreen(int leaveStep) {
   ScriptStep() = leaveStep;
 }
 
-void SkipToLimit(int limit, bool readInput) {
+void SkipToLimit(int limit, bool consume) {
   if (ScriptStep() < 1 || ScriptStep() >= limit) return;
-  if (readInput) PollInput();
   if (Button(11) != 1) return;
   ScriptStep() = limit;
-  if (!readInput) Button(11) = 0;
+  if (consume) Button(11) = 0;
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 // The current step of a story screen, in WorkDbl(0); 0 before the screen has started.
 double& ScriptStep();
@@ -119,5 +119,6 @@ void EndStoryWindow();
 // The closing of a screen: the window hidden, a wipe to black, then the screen's leaving step.
 void CloseStoryScreen(int leaveStep);
 // The skip: while the step is from 1 up to the skip limit, holding the second button jumps to the
-// limit. `readInput` false tests the button as the message window last read it, and clears it.
-void SkipToLimit(int limit, bool readInput);
+// limit. `consume` clears the button, so the message window's step later in the pass does not
+// take the same press.
+void SkipToLimit(int limit, bool consume);

@@ -5,10 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
 #include "platform/files.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
+#include "shell/input_source.h"
 #include "platform/surface.h"
 #include "platform/system.h"
 #include "shell/main_loop.h"
@@ -28,7 +29,6 @@ void ResetForTest() {
   RunOptions = RunOptionsRec{};
   std::string error;
   ASSERT_TRUE(ApplyRunOptions(error)) << error;
-  TestJoystick = ScriptedJoystick{};
   OutOfSheetDraws = 0;
   ResetAllState();
 }
@@ -98,11 +98,11 @@ void ScreenTest::Enter(short scene, int passes) {
 }
 
 bool RunPasses(const std::string& script, int passes) {
-  std::vector<ScriptStep> steps;
+  InputScript parsed;
   std::string error;
-  EXPECT_TRUE(ParseInputScript(script, steps, error)) << error;
-  for (ScriptStep& step : steps) step.AtTick += Tick;
-  SetInputScript(steps);
+  EXPECT_TRUE(ParseInputScript(script, parsed, error)) << error;
+  for (ScriptStep& step : parsed.Steps) step.AtTick += Tick;
+  UseScriptInput(parsed);
   try {
     for (int i = 0; i < passes; ++i) RunOnePass();
   } catch (const ProgramExit&) {

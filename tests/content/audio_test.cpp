@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "audio_probe.h"
 #include "common/game_test.h"
-#include "platform/audio_probe.h"
 #include "play_mix.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "boss_test.h"
 #include "enemies/pool.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
 #include "stages/state.h"
 

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
 #include "stages/state.h"
 
 void EnemyTest::SetUp() {

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "stages/timeline.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "platform/files.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 

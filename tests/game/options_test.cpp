@@ -1,7 +1,7 @@
 // The options screen: every row's range and step, the cursor's stops, and leaving by EXIT.
 #include "common/game_test.h"
 #include "game/state.h"
-#include "platform/input.h"
+#include "game/controls.h"
 
 namespace {
 

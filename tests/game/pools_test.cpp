@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core_test.h"
-#include "game/geometry.h"
+#include "core/geometry.h"
 #include "game/pools.h"
 #include "game/render.h"
 #include "game/weapons.h"

@@ -3,7 +3,7 @@
 #include "core_test.h"
 #include "game/collisions.h"
 #include "game/ship.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
 #include "shell/main_loop.h"
 #include "stages/state.h"
 

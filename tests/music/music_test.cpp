@@ -9,8 +9,9 @@
 
 #include "common/game_test.h"
 #include "game/state.h"
+#include "game/audio.h"
+#include "platform/event_log.h"
 #include "platform/files.h"
-#include "platform/runner.h"
 #include "platform/sound.h"
 #include "platform/system.h"
 
@@ -37,6 +38,7 @@ class Music : public ::testing::Test {
     PlatformSetup setup;
     setup.DataFolder = VELTRA_TEST_DATA;
     ASSERT_TRUE(StartPlatform(setup));
+    TimerHandler = CheckMidiLoop;  // as the shell sets it
     Options.Fill(0);
     LogPath = MakeTempFolder("music") + "/events.log";
     ASSERT_TRUE(OpenEventLog(LogPath));

@@ -8,9 +8,12 @@
 #include "persist/files.h"
 #include "persist/persist_test.h"
 #include "persist/ranking.h"
-#include "platform/input.h"
+#include "game/controls.h"
 #include "platform/pictures.h"
-#include "platform/runner.h"
+#include "shell/input_source.h"
+#include "shell/main_loop.h"
+#include "platform/event_log.h"
+#include "shell/input_source.h"
 #include "platform/screens.h"
 #include "shell/run_options.h"
 
@@ -43,10 +46,10 @@ class RankingTest : public PersistTest {
       script += std::to_string(tick) + " " + key + "\n" + std::to_string(tick + 1) + "\n";
       tick += 2;
     }
-    std::vector<ScriptStep> steps;
+    InputScript parsed;
     std::string error;
-    EXPECT_TRUE(ParseInputScript(script, steps, error)) << error;
-    SetInputScript(steps);
+    EXPECT_TRUE(ParseInputScript(script, parsed, error)) << error;
+    UseScriptInput(parsed);
     // A script that never reaches "終" ends the run instead of hanging the test.
     RunOptions.Frames = tick + 20;
     return first;

@@ -17,8 +17,9 @@
 #include "persist/files.h"
 #include "persist/persist_test.h"
 #include "persist/ranking.h"
-#include "platform/input.h"
-#include "platform/runner.h"
+#include "game/controls.h"
+#include "platform/event_log.h"
+#include "shell/input_source.h"
 #include "shell/main_loop.h"
 #include "shell/run_options.h"
 
@@ -184,13 +185,13 @@ class NameEntryQuitTest : public SaveFaultsTest {
   }
   // Spells "Ａ" and then leaves the entry with `leave` on the script's tick 8.
   void EnterAndLeave(const std::string& leave) {
-    std::vector<ScriptStep> steps;
+    InputScript steps;
     std::string error;
     const long first = Tick + 2;
     const std::string script = std::to_string(first) + " z\n" + std::to_string(first + 1) + "\n" +
                                (leave.empty() ? "" : std::to_string(first + 4) + " " + leave + "\n");
     ASSERT_TRUE(ParseInputScript(script, steps, error)) << error;
-    SetInputScript(steps);
+    UseScriptInput(steps);
     RunOptions.Frames = first + 10;
     EXPECT_THROW(EnterRanking(), ProgramExit);
   }

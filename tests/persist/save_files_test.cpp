@@ -5,7 +5,7 @@
 #include "game/state.h"
 #include "persist/files.h"
 #include "persist/persist_test.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
 #include "stages/state.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "common/game_test.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
+#include "game/audio.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
 

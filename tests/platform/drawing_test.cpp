@@ -3,11 +3,11 @@
 
 #include "common/game_test.h"
 #include "platform/pictures.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
 #include "platform/screens.h"
 #include "platform/system.h"
 #include "platform/text.h"
-#include "platform/wipe.h"
+#include "game/wipe.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 
 #include "common/game_test.h"
 #include "game/state.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
+#include "game/audio.h"
 #include "platform/sound.h"
 
 namespace {

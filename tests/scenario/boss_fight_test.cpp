@@ -7,9 +7,9 @@
 
 #include "common/game_test.h"
 #include "enemies/state.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
 #include "platform/surface.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"

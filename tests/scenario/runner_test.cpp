@@ -18,6 +18,7 @@
 #include "common/game_test.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -117,14 +118,14 @@ TEST(Runner, BenchPrintsFrameCostFigures) {
 // one; stopped when the test ends, however it ends.
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  explicit VirtualDisplay(const char* screen = "800x600x24") {
     int fds[2];
     if (pipe(fds) != 0) return;
     server_ = fork();
     if (server_ == 0) {
       close(fds[0]);
       const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", nullptr);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr);
       _exit(127);
     }
     close(fds[1]);
@@ -299,6 +300,47 @@ TEST(Window, EveryMenuItemChosenWithTheMouseLeavesTheGameRunning) {
   ASSERT_EQ(saved.size(), 42u);
   EXPECT_EQ(saved[0], 0) << "EXPERT, chosen on the title";
   EXPECT_EQ(saved[2], 1) << "no story scenes";
+}
+
+TEST(Window, TheScaleFitsTheDesktop) {
+  struct Case {
+    int Width, Height, Scale;
+  };
+  // Usable desktop areas: a 768-line laptop, 1080 lines with and without a panel, 1200, 1440, 2160.
+  for (Case c : {Case{1366, 728, 1}, Case{1920, 1080, 2}, Case{1920, 1048, 2}, Case{1920, 1160, 2},
+                 Case{2560, 1400, 2}, Case{3840, 2120, 4}, Case{1200, 2160, 2}, Case{400, 300, 1}})
+    EXPECT_EQ(WindowScaleFor(c.Width, c.Height), c.Scale) << c.Width << " x " << c.Height;
+}
+
+// On a 1080-line screen the window opens at twice the picture's size; made larger by hand, the
+// picture takes the largest whole factor that fits; --scale sets the factor for a run.
+TEST(Window, OpensAtTwiceOnA1080LineScreenAndResizesByWholeFactors) {
+  const std::string dir = MakeTempFolder("scale");
+  VirtualDisplay display("1920x1080x24");
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+  {
+    WindowGame game(display, {"--data", VELTRA_TEST_DATA, "--log", dir + "/events.log"});
+    ASSERT_TRUE(WindowShown(display, dir + "/info.txt"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_EQ(Shell(display.Env() + "xwininfo -name VELTRA > " + dir + "/info.txt"), 0);
+    const std::string info = ReadAll(dir + "/info.txt");
+    EXPECT_NE(info.find("Width: 960"), std::string::npos) << info;
+    EXPECT_NE(info.find("Height: 998"), std::string::npos) << info;
+    Shell(display.Env() + "xdotool search --limit 1 --name VELTRA windowsize --sync %1 1500 1100");
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    Shell(display.Env() + "xdotool search --limit 1 --name VELTRA windowsize --sync %1 1700 1600");
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  }
+  const std::string log = ReadAll(dir + "/events.log");
+  EXPECT_NE(log.find("event=window scale=2"), std::string::npos) << log;
+  EXPECT_NE(log.find("event=window w=1700 h=1600 scale=3"), std::string::npos) << log;
+  {
+    WindowGame game(display, {"--data", VELTRA_TEST_DATA, "--scale", "1"});
+    ASSERT_TRUE(WindowShown(display, dir + "/info.txt"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(Shell(display.Env() + "xwininfo -name VELTRA > " + dir + "/info.txt"), 0);
+    EXPECT_NE(ReadAll(dir + "/info.txt").find("Width: 480"), std::string::npos);
+  }
 }
 
 }  // namespace

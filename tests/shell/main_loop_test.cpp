@@ -3,8 +3,9 @@
 #include "common/game_test.h"
 #include "game/state.h"
 #include "platform/files.h"
-#include "platform/input.h"
-#include "platform/runner.h"
+#include "game/controls.h"
+#include "platform/event_log.h"
+#include "shell/input_source.h"
 #include "platform/system.h"
 #include "shell/main_loop.h"
 #include "shell/run_options.h"
@@ -115,7 +116,7 @@ TEST_F(MainLoop, EscapeSavesTheSettingsAndEnds) {
   Difficulty = 1;
   FrameMs = 45;
   EXPECT_TRUE(RunPasses("2 esc\n", 10));
-  EXPECT_EQ(Tick, 3);  // held from the second pass, seen by its pump, acted on at the end of the third
+  EXPECT_EQ(Tick, 2);  // pressed in the second pass's sample, acted on at the end of that pass
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(ReadFileBytes(SaveFile("data.dat"), bytes, 1000));
   ASSERT_EQ(bytes.size(), 42u);

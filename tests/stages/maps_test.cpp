@@ -6,7 +6,7 @@
 #include <set>
 
 #include "enemies/state.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
 #include "platform/files.h"
 #include "platform/pictures.h"

@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "enemies/state.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "game/state.h"
 #include "platform/files.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
 #include "stages/state.h"
 
 void StageTest::SetUp() {

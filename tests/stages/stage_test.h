@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/game_test.h"
-#include "game/numeric.h"
+#include "core/numeric.h"
 #include "platform/surface.h"
 
 class StageTest : public GameTest {

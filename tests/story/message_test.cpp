@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/controls.h"
 #include "platform/screens.h"
 #include "platform/text.h"
 #include "story/message.h"
@@ -34,6 +35,11 @@ class MessageWindow : public StoryTest {
   }
   int NotBackground(int x, int y, int w, int h) const {
     return w * h - Count(x, y, w, h, PaletteColour(1));
+  }
+  // One pass of the window: the buttons read afresh, as the shell does, then the step.
+  void Frame(const std::string& text) {
+    PollInput();
+    TypeMessage(MESWI, text);
   }
 };
 
@@ -119,12 +125,12 @@ TEST_F(MessageWindow, OnlyCommaAndFullStopMayHangPastTheMargin) {
 TEST_F(MessageWindow, ThePressWhileTypingDoesNothingAndAHeldButtonAdvancesAsSoonAsATextIsOut) {
   MessagePhase() = 0;
   Hold("z");
-  for (int i = 0; i < 4; ++i) TypeMessage(MESWI, "あいう");  // start and three characters
+  for (int i = 0; i < 4; ++i) Frame("あいう");  // start and three characters
   EXPECT_EQ(MessagePhase(), 2);
-  TypeMessage(MESWI, "あいう");  // nothing left: waiting from the next call
+  Frame("あいう");  // nothing left: waiting from the next call
   EXPECT_EQ(MessagePhase(), 3);
   EXPECT_EQ(ScriptStep(), 20);
-  TypeMessage(MESWI, "あいう");  // the first waiting call sees the press
+  Frame("あいう");  // the first waiting call sees the press
   EXPECT_EQ(ScriptStep(), 21);
   EXPECT_EQ(MessagePhase(), 0);
   EXPECT_EQ(Button(10), 0);
@@ -132,8 +138,8 @@ TEST_F(MessageWindow, ThePressWhileTypingDoesNothingAndAHeldButtonAdvancesAsSoon
   EXPECT_EQ(NotBackground(0, 0, MESWI.Width, MESWI.Height), 0);  // the window is cleared
   EXPECT_EQ(Sounds(), std::vector<int>{9});
   // Still held: the next message goes on as soon as it is out, too.
-  TypeOut("え");
-  TypeMessage(MESWI, "え");
+  while (MessagePhase() != 3) Frame("え");
+  Frame("え");
   EXPECT_EQ(ScriptStep(), 22);
 }
 
@@ -141,13 +147,13 @@ TEST_F(MessageWindow, AButtonHeldFromTheScreenBeforeNeedsAFreshPress) {
   MessagePhase() = 0;
   ButtonPrev(10) = 1;  // recorded as held by the screen that ran before
   Hold("z");
-  TypeOut("あ");
-  for (int i = 0; i < 30; ++i) TypeMessage(MESWI, "あ");
+  while (MessagePhase() != 3) Frame("あ");
+  for (int i = 0; i < 30; ++i) Frame("あ");
   EXPECT_EQ(ScriptStep(), 20);
   Hold("");
-  TypeMessage(MESWI, "あ");
+  Frame("あ");
   Hold("z");
-  TypeMessage(MESWI, "あ");
+  Frame("あ");
   EXPECT_EQ(ScriptStep(), 21);
 }
 

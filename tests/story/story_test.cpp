@@ -2,10 +2,11 @@
 
 #include <filesystem>
 
-#include "game/numeric.h"
-#include "game/random.h"
+#include "core/numeric.h"
+#include "core/random.h"
 #include "platform/files.h"
-#include "platform/runner.h"
+#include "platform/event_log.h"
+#include "shell/input_source.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "story/scenes.h"
@@ -28,12 +29,15 @@ void StoryTest::Begin(int scene, int pilot, int route, int difficulty) {
 }
 
 void StoryTest::Hold(const std::string& keys) {
-  std::vector<ScriptStep> steps;
+  InputScript script;
   std::string error;
-  ASSERT_TRUE(ParseInputScript("0 " + keys + "\n", steps, error)) << error;
-  steps[0].AtTick = Tick;
-  SetInputScript(steps);
-  ApplyInputScript();
+  ASSERT_TRUE(ParseInputScript("0 " + keys + "\n", script, error)) << error;
+  script.Steps[0].AtTick = Tick + 1;
+  UseScriptInput(script);
+  // Held at once for steps called outside a pass, and by the script for the passes to come.
+  InputSample now;
+  now.HeldKeys = script.Steps[0].Keys;
+  ApplyInputSample(now);
 }
 
 void StoryTest::Pass() { RunOnePass(); }

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio_probe.h"
+#include "audio_probe.h"
 
 // The game's frame wait until the player sets another (SPEED on the options screen).
 constexpr double DefaultFrameMs = 30;

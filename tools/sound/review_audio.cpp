@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_probe.h"
+#include "audio_probe.h"
 #include "platform/sound.h"
 #include "play_mix.h"
 

@@ -1,8 +1,8 @@
-#include "platform/wipe.h"
+#include "game/wipe.h"
 
-#include "platform/runner.h"
+#include "platform/event_log.h"
 #include "platform/screens.h"
-#include "platform/sound.h"
+#include "game/audio.h"
 #include "platform/system.h"
 
 namespace {

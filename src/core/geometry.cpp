@@ -1,4 +1,4 @@
-#include "game/geometry.h"
+#include "core/geometry.h"
 
 double AngleTo(double x1, double y1, double x2, double y2) {
   double a;

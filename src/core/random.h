@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 void SeedRandom(uint32_t seed);
 // A whole number from lo to hi: Int((hi - lo + 1) * r) + lo with r uniform in [0, 1).

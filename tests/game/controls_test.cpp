@@ -2,25 +2,29 @@
 
 #include "common/game_test.h"
 #include "game/state.h"
-#include "platform/input.h"
-#include "platform/runner.h"
+#include "game/controls.h"
 
 namespace {
 
 class Input : public GameTest {
  protected:
+  InputSample Next;
+  // The keys of the next sample; it takes the pad as last plugged.
   void Hold(std::vector<Long> keys) {
-    SetInputScript({ScriptStep{0, std::move(keys)}});
-    ApplyInputScript();
+    Next.HeldKeys = std::move(keys);
+    ApplyInputSample(Next);
   }
   void PlugJoystick(Long x, Long y, Long buttons) {
-    TestJoystick = ScriptedJoystick{true, x, y, buttons};
-    InitJoystick(16384);
+    Next.PadPresent = true;
+    Next.PadX = x;
+    Next.PadY = y;
+    Next.PadButtons = buttons;
   }
   void SetUp() override {
     GameTest::SetUp();
     KeyState(0) = VK_Z;
     KeyState(3) = VK_SHIFT;
+    InitJoystick(16384);
   }
 };
 
@@ -35,7 +39,6 @@ TEST_F(Input, KeyboardOverridesTheJoystickOnlyWhenItGivesADirection) {
                         Case{{VK_RIGHT}, centre, 1}, Case{{}, centre, 0}, Case{{VK_LEFT, VK_RIGHT}, centre, 0}}) {
     PlugJoystick(c.JoyX, centre, 0);
     Hold(c.Keys);
-    PollInput();
     EXPECT_EQ(AxisX, c.AxisX) << "joystick x " << c.JoyX << ", " << c.Keys.size() << " keys";
     EXPECT_EQ(Button(6), c.AxisX == 1);
     EXPECT_EQ(Button(4), c.AxisX == -1);
@@ -51,7 +54,6 @@ TEST_F(Input, AxisThresholdsLieAQuarterOfTheTravelFromTheCentre) {
                  Case{49152, 49152, 0, 1, 0, 1}, Case{32768, 0, 0, 0, 1, 0}}) {
     PlugJoystick(c.X, c.Y, 0);
     Hold({});
-    PollInput();
     EXPECT_EQ(Button(4), c.Left) << c.X << "," << c.Y;
     EXPECT_EQ(Button(6), c.Right) << c.X << "," << c.Y;
     EXPECT_EQ(Button(8), c.Up) << c.X << "," << c.Y;
@@ -72,7 +74,6 @@ TEST_F(Input, JoystickButtonNumbersBecomeMaskBits) {
     SetJoystickButtonMasks();
     PlugJoystick(32768, 32768, c.Pressed);
     Hold({});
-    PollInput();
     EXPECT_EQ(Button(10), c.Fire) << "fire option " << c.FireOption << " buttons " << c.Pressed;
     EXPECT_EQ(Button(11), c.Pause) << "pause option " << c.PauseOption << " buttons " << c.Pressed;
   }
@@ -81,7 +82,6 @@ TEST_F(Input, JoystickButtonNumbersBecomeMaskBits) {
 
 TEST_F(Input, FireAndPauseKeysAndNoJoystick) {
   Hold({VK_Z, VK_SHIFT, VK_UP});
-  PollInput();
   EXPECT_EQ(JoyId, -1);
   EXPECT_EQ(Button(10), 1);
   EXPECT_EQ(Button(11), 1);
@@ -89,21 +89,46 @@ TEST_F(Input, FireAndPauseKeysAndNoJoystick) {
   EXPECT_EQ(KeyButtonFlags(1), 1);
   EXPECT_EQ(KeyButtonFlags(4), 8);
   Hold({});
-  PollInput();
   EXPECT_EQ(Button(10) + Button(11) + Button(8), 0);
 }
 
-TEST_F(Input, AnUnpluggedJoystickReadsAsCentred) {
-  PlugJoystick(0, 0, 1);
-  TestJoystick.Present = false;  // gone after it was found
-  Options(18) = 1;
-  SetJoystickButtonMasks();
+TEST_F(Input, APadLostInPlayPausesAndOnlyThere) {
+  struct Case {
+    Integer Scene;
+    Integer Pause;
+  };
+  for (Case c : {Case{SceneGame, 1}, Case{SceneTitle, 0}}) {
+    SceneNo = c.Scene;
+    PlugJoystick(0, 32768, 0);
+    Hold({});
+    EXPECT_EQ(JoyId, 0);
+    EXPECT_EQ(Button(4), 1) << "the pushed stick steers";
+    Next = InputSample{};
+    Next.PadLost = true;
+    Hold({});
+    EXPECT_EQ(JoyId, -1);
+    EXPECT_EQ(Button(4), 0) << "a pad that is gone steers nothing";
+    EXPECT_EQ(Button(11), c.Pause) << "scene " << c.Scene;
+    Next.PadLost = false;
+    Hold({});
+    EXPECT_EQ(Button(11), 0) << "the pause press lasts one pass";
+  }
+}
+
+TEST_F(Input, KeyEventsComeFromTheChangesBetweenSamples) {
+  Hold({VK_P, VK_W});
+  EXPECT_EQ(KeyState(9), 1);
+  EXPECT_EQ(KeyState(8), 1);
+  Hold({VK_P});
+  EXPECT_EQ(KeyState(9), 1);
+  EXPECT_EQ(KeyState(8), 0);
+  KeyState(9) = 0;  // a trade takes the flag; a key still held does not set it again
+  Hold({VK_P});
+  EXPECT_EQ(KeyState(9), 0);
+  Hold({VK_F2});
+  EXPECT_EQ(KeyState(11), 5);
   Hold({});
-  PollInput();
-  EXPECT_EQ(JoyId, 0);
-  EXPECT_EQ(AxisX, 0);
-  EXPECT_EQ(AxisY, 0);
-  EXPECT_EQ(Button(10), 0);
+  EXPECT_EQ(KeyState(11), 0);
 }
 
 TEST_F(Input, KeyHandlersSetAndClearTheirFlags) {
@@ -121,20 +146,6 @@ TEST_F(Input, KeyHandlersSetAndClearTheirFlags) {
   }
   KeyDown(VK_Z);  // not a handler key
   for (int i = 4; i <= 20; ++i) EXPECT_EQ(KeyState(i), 0);
-}
-
-TEST(InputScript, ParsesTicksKeysAndComments) {
-  std::vector<ScriptStep> steps;
-  std::string error;
-  ASSERT_TRUE(ParseInputScript("# start\n\n0 z\n10 left up\n12\n", steps, error)) << error;
-  ASSERT_EQ(steps.size(), 3u);
-  EXPECT_EQ(steps[1].AtTick, 10);
-  EXPECT_EQ(steps[1].Keys, (std::vector<Long>{VK_LEFT, VK_UP}));
-  EXPECT_TRUE(steps[2].Keys.empty());
-  for (const char* bad : {"5 jump\n", "x z\n", "10 z\n5 z\n", "-1 z\n"}) {
-    EXPECT_FALSE(ParseInputScript(bad, steps, error)) << bad;
-    EXPECT_NE(error.find("line"), std::string::npos);
-  }
 }
 
 }  // namespace

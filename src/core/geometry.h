@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/numeric.h"
+#include "core/numeric.h"
 
 inline constexpr double Pi = std::numbers::pi;
 
