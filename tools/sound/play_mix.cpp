@@ -52,8 +52,10 @@ bool ReadPlayEvents(const std::string& path, PlayEvents& events) {
     if (!Number(Field(line, "tick"), t) || !Number(Field(line, "scene"), scene)) continue;
     events.LastTick = std::max(events.LastTick, t);
     const std::string event = Field(line, "event");
-    if (events.Scenes.empty()) events.Scenes.push_back({t, static_cast<int>(scene)});
-    if (event == "scene" && Number(Field(line, "to"), value)) events.Scenes.push_back({t, static_cast<int>(value)});
+    // Every line names the scene it was logged in; a scene change names the next.
+    if (events.Scenes.empty() || events.Scenes.back().Number != scene) events.Scenes.push_back({t, static_cast<int>(scene)});
+    if (event == "scene" && Number(Field(line, "to"), value) && value != scene)
+      events.Scenes.push_back({t, static_cast<int>(value)});
     if (event == "sound" && Number(Field(line, "n"), value)) events.Sounds.push_back({t, static_cast<int>(value)});
     if (event == "music") {
       const std::string file = Field(line, "file");

@@ -27,7 +27,7 @@ struct PlayEvents {
   };
   std::vector<Sound> Sounds;
   std::vector<Track> Music;
-  std::vector<Scene> Scenes;  // the scene at the first line, then every change
+  std::vector<Scene> Scenes;  // the scene of the first line, then every change
   long LastTick = 0;
 };
 
