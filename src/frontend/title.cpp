@@ -13,6 +13,7 @@
 #include "game/audio.h"
 #include "game/wipe.h"
 #include "shell/commands.h"
+#include "shell/help.h"
 #include "stages/maps.h"
 #include "stages/scroll.h"
 #include "stages/state.h"
@@ -151,6 +152,8 @@ void RunTitleFrame() {
   DrawBackground(area, 1);
   BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);
   DrawShipCursor(MSCREEN, static_cast<int>(CursorShip()) + 1, 30 + 200 * Column(), 370 + 35 * Row());
+  // A new installation shows how to play once, over the title's first picture.
+  OfferHelpOnFirstStart();
   if (FreshPress(ButtonFire)) Choose(Nearest(Column() + 2 * Row()));
   RecordButtons({ButtonDown, ButtonLeft, ButtonRight, ButtonUp, ButtonFire});
 }

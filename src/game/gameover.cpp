@@ -53,6 +53,9 @@ void ShowPanel() { BitBlt(DISPLAY, 0, 0, 480, 480, Panel, PlayerX, PlayerY, SRCC
 
 void Present() { BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY); }
 
+// The frames the current menu has been shown, for the half second in which fire chooses nothing.
+double& MenuShown() { return WorkDbl(1); }
+
 void RecordMenuButtons() { RecordButtons({ButtonDown, ButtonUp, ButtonFire}); }
 
 // Up and down move the cursor within 0..last, each move with effect 9.
@@ -66,7 +69,7 @@ void ContinueMenu() {
   ShowPanel();
   DrawBox(DISPLAY, 95, top, 410, bottom, PaletteColour(12));
   Present();
-  if (FreshPress(ButtonFire)) {
+  if (ChoicePress(MenuShown())) {
     ConfirmMenuChoice(95, top, 410, bottom);
     if (MenuSel(0) == 1) {
       WorkDbl(0) = 51;
@@ -87,7 +90,7 @@ void ServiceMenu(Integer pilot) {
   DrawBox(DISPLAY, 50, 130 + 70 * sel, 450, 190 + 70 * sel, PaletteColour(12));
   DrawMaskedOrAnd(DISPLAY, 70, 145 + 70 * sel, 32, 32, PLG(pilot), PLM(pilot), 0, 0);
   Present();
-  if (FreshPress(ButtonFire)) {
+  if (ChoicePress(MenuShown())) {
     ConfirmMenuChoice(50, 130 + 70 * sel, 450, 190 + 70 * sel);
     if (sel != 0) {
       PlayStats(sel) = 1;
@@ -120,6 +123,7 @@ void SlideIn() {
   if (PlayerY >= 0) {
     PlayerY = 0;
     MenuSel(0) = 0;
+    MenuShown() = 0;
     WorkDbl(0) = WorkDbl(2) == 1 ? 7 : 15;
   }
   ShowPanel();

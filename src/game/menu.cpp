@@ -1,5 +1,8 @@
 #include "game/menu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/random.h"
 #include "game/state.h"
 #include "platform/pictures.h"
@@ -10,6 +13,13 @@
 
 
 int PressedMove(Integer less, Integer more) { return (FreshPress(more) ? 1 : 0) - (FreshPress(less) ? 1 : 0); }
+
+Integer ChoiceGuardFrames() { return static_cast<Integer>(std::ceil(500.0 / std::max<Integer>(FrameMs, 1))); }
+
+bool ChoicePress(double& framesShown) {
+  framesShown += 1;
+  return framesShown > ChoiceGuardFrames() && FreshPress(ButtonFire);
+}
 
 void DrawLabel(Surface& surface, const std::string& text, const TextStyle& style, double x, double y) {
   PrintText(surface, text, style.Size, style.Shadow, x + style.Dx, y + style.Dy, style.Italic);

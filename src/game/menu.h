@@ -13,6 +13,15 @@ constexpr Integer ButtonUp = 8, ButtonDown = 2, ButtonLeft = 4, ButtonRight = 6,
 // neither or both.
 int PressedMove(Integer less, Integer more);
 
+// Fire mashed on from play must not choose: the game-over wait and the screens of choices that
+// follow it take fire only after their first half second, and then only a press begun after it.
+// The half second is counted in frames at the frame time (the main loop spends at least 1 ms on a
+// frame), so a replay keeps its choices.
+Integer ChoiceGuardFrames();
+// Once a frame, with the fire button recorded every frame: counts the frame in `framesShown` and
+// tells whether fire was freshly pressed past the first half second.
+bool ChoicePress(double& framesShown);
+
 // Moves `value` by `move` unless the result would leave lo..hi; true when it moved.
 template <typename T>
 bool MoveWithin(T& value, int move, int lo, int hi) {

@@ -108,8 +108,13 @@ void RunOptionsFrame() {
   const int row = Nearest(CursorRow());
   DrawShipCursor(MSCREEN, static_cast<int>(CursorShip()), 60, 100 + 40 * row);
   const OptionRow& option = Rows[row];
-  if (option.Value && MoveWithin(*option.Value, static_cast<int>(PlayerDirX) * option.Step, option.Lo, option.Hi))
+  // The sound comes before the change, so switching the effects off still clicks and switching
+  // them on is silent.
+  Integer changed = option.Value ? *option.Value : 0;
+  if (option.Value && MoveWithin(changed, static_cast<int>(PlayerDirX) * option.Step, option.Lo, option.Hi)) {
     PlaySoundEffect(9);
+    *option.Value = changed;
+  }
   if (row == ExitRow && FreshPress(ButtonFire)) {
     // The joystick buttons chosen here take effect now.
     SetJoystickButtonMasks();

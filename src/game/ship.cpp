@@ -4,11 +4,13 @@
 
 #include "enemies/effects.h"
 #include "stages/timeline.h"
+#include "game/menu.h"
 #include "game/state.h"
 #include "game/weapons.h"
 #include "persist/ranking.h"
 #include "game/audio.h"
 #include "game/wipe.h"
+#include "shell/commands.h"
 #include "stages/state.h"
 
 namespace {
@@ -52,8 +54,9 @@ void Fallen() {
 }
 
 void GameOverWait() {
-  WorkDbl(0) += 1;
-  if (WorkDbl(0) > 300 || (Button(10) >= 1 && WorkDbl(0) > 10)) {
+  const bool pressed = ChoicePress(WorkDbl(0));
+  RecordButtons({ButtonFire});
+  if (WorkDbl(0) > 300 || pressed) {
     ScreenWipe(2);
     if (!EnterRanking()) return;
     for (Integer b : {10, 8, 2, 4, 6}) Button(b) = 0;
@@ -95,7 +98,8 @@ void ClearWait() {
   WorkInt(10) = static_cast<Integer>(WorkInt(10) + 1);
   if (WorkInt(10) != 201) return;
   if (CourseSlot == 6) {
-    UpdateClearRecord();
+    // Saved at once: a clear record unlocks EDIT MODE, and a crash must not take it away.
+    if (UpdateClearRecord()) SaveDataFile();
     ScreenWipe(0);
     SceneNo = SceneEnding;
     WorkDbl(0) = 0;
@@ -163,17 +167,18 @@ void UpdatePlayerControl() {
   }
 }
 
-void UpdateClearRecord() {
+bool UpdateClearRecord() {
   // Record values: 9 none, 0 EXPERT, 1 HARD, 2 NORMAL, 3 EXPERT+HARD, 4 HARD+NORMAL,
   // 5 EXPERT+NORMAL, 6 all three. Row = the record before, column = the difficulty cleared.
   static constexpr Integer Next[7][3] = {
       {0, 3, 5}, {3, 1, 4}, {5, 4, 2}, {3, 3, 6}, {6, 4, 4}, {5, 6, 5}, {6, 6, 6},
   };
   Integer k = static_cast<Integer>(Players(CurPlayer).Pilot + 3 * (AreaOrder(6) - 8) + 6);
-  if (k < 7 || k > 20) return;
+  if (k < 7 || k > 20) return false;
   // Only the three upper difficulties are recorded: an EASY or PRACTICE clear leaves the record.
-  if (Difficulty < 0 || Difficulty > 2) return;
-  Integer r = Options(k);
+  if (Difficulty < 0 || Difficulty > 2) return false;
+  const Integer r = Options(k);
   if (r == 9) Options(k) = Difficulty;
   else if (r >= 0 && r <= 6) Options(k) = Next[r][Difficulty];
+  return Options(k) != r;
 }

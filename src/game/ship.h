@@ -4,5 +4,6 @@
 #include "core/numeric.h"
 
 void UpdatePlayerControl();
-// Records a clear of the final area for this pilot and difficulty in Options.
-void UpdateClearRecord();
+// Records a clear of the final area for this pilot and difficulty in Options; true when the record
+// changed.
+bool UpdateClearRecord();

@@ -88,8 +88,9 @@ void StoreTypedName() {
   RankName(OpenEntrySlot) = name;
 }
 
-// One frame of input on the grid; true when "終" was chosen.
-bool StepNameEntry() {
+// One frame of input on the grid, `shown` frames counting this one since the grid appeared; true
+// when "終" was chosen.
+bool StepNameEntry(double& shown) {
   struct Move {
     int Button, Dx, Dy;
   };
@@ -101,7 +102,7 @@ bool StepNameEntry() {
     MoveWrapping(PlayerY, move.Dy, 0, 4);
   }
   bool finished = false;
-  if (FreshPress(ButtonFire)) {
+  if (ChoicePress(shown)) {
     PlaySoundEffect(10);
     const std::string c = GridChar(GridRow(), GridColumn());
     if (c == "→") {
@@ -147,6 +148,7 @@ void RankingNameEntry(Integer& difficulty, Integer place, Integer& pilot) {
   // Only the reset changes the scene while this loop runs; it ends the entry with the name so far.
   const Integer scene = SceneNo;
   int step = 0;
+  double shown = 0;  // frames of the grid, for the half second in which fire types nothing
   bool done = false;
   while (!done) {
     BeginPass();
@@ -159,7 +161,7 @@ void RankingNameEntry(Integer& difficulty, Integer place, Integer& pilot) {
       ScreenWipe(1);
       step = 1;
     } else if (step == 1) {
-      if (StepNameEntry()) step = 3;
+      if (StepNameEntry(shown)) step = 3;
       DrawNameEntry();
     } else {
       StoreTypedName();

@@ -15,6 +15,7 @@
 #include "platform/menu_bar.h"
 #include "platform/event_log.h"
 #include "platform/system.h"
+#include "platform/text_window.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ struct MessageBox {
   std::string Title, Text;
 } Message;
 
+}  // namespace
+
 void NoteUiText(const std::string& text) {
   const char* p = text.c_str();
   const char* end = p + text.size();
@@ -48,6 +51,8 @@ void NoteUiText(const std::string& text) {
     if (c >= 0x80 && UiChars.insert(static_cast<ImWchar>(c)).second) FontDirty = true;
   }
 }
+
+namespace {
 
 void NoteMenuTexts(const std::vector<MenuItem>& items) {
   for (const MenuItem& item : items) {
@@ -219,7 +224,7 @@ void DrawMessageBox() {
 
 // A menu or a dialog is open: the game stands still and the keys go to it.
 bool AnyUiOpen() {
-  return Box.Open || Message.Open || KeyboardMenuOpen() ||
+  return Box.Open || Message.Open || TextWindowOpen() || KeyboardMenuOpen() ||
          ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
 }
 
@@ -303,6 +308,7 @@ void DrawDialogs() {
   DrawMenuBar();
   DrawInputBox();
   DrawMessageBox();
+  DrawTextWindow();
   ImGui::Render();
 }
 

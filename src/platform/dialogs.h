@@ -15,6 +15,10 @@ void ShowMessageBox(const std::string& title, const std::string& text);
 void OpenInputBox(const std::string& title, const std::string& prompt, const std::string& initial,
                   std::function<void(const std::string* text)> done);
 
+// The menus and dialogs draw only the characters noted here (and the Latin ones), so their
+// typeface is built quickly.
+void NoteUiText(const std::string& text);
+
 // The window's side of them (platform only).
 void StartDialogs(SDL_Window* window, SDL_Renderer* renderer);
 void StopDialogs();

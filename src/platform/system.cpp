@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "platform/window.h"
+#include "platform/window_gone.h"
 
 std::function<void()> CloseHandler;
 std::function<void()> TimerHandler;
@@ -25,6 +26,7 @@ Long VirtualClock = 0;
 Long LastTimer = 0;
 
 void HandleEvent(const SDL_Event& e) {
+  if (e.type == SDL_SYSWMEVENT) return NoteWindowSystemEvent(e);
   NoteWindowEvent();
   // Taken before the menus see the key: the Esc that closes the last menu must not also quit.
   const bool keysToGame = !KeysToUi();
@@ -41,6 +43,8 @@ void PumpOnce() {
   if (!Headless) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+    // A window taken away from outside ends the game as the close box does.
+    if (WindowGone() && CloseHandler) CloseHandler();
   }
   if (ClockMs() - LastTimer >= TimerMs) {
     LastTimer = ClockMs();
@@ -73,7 +77,7 @@ bool StartPlatform(const PlatformSetup& setup) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     std::fprintf(stderr, "veltra: no audio device, playing silently: %s\n", SDL_GetError());
   OpenDevices();
-  return OpenWindow(setup.Scale);
+  return OpenWindow(setup.Scale, setup.RememberedScale);
 }
 
 void StopPlatform() {

@@ -10,6 +10,7 @@ struct PlatformSetup {
   bool Headless = false;
   std::string DataFolder;  // empty: "d" beside the executable
   int Scale = 0;           // the window's factor; 0 chooses one that fits the desktop
+  int RememberedScale = 0;  // with Scale 0: the factor the window had last time, if it still fits
 };
 
 // Starts SDL and its libraries; opens the window unless headless. Returns false when a window was

@@ -16,6 +16,7 @@
 #include "platform/screens.h"
 #include "platform/sound.h"
 #include "platform/system.h"
+#include "platform/window_gone.h"
 
 namespace {
 
@@ -91,11 +92,12 @@ int WindowScaleFor(int usableWidth, int usableHeight) {
   return PictureScaleFor(usableWidth, usableHeight - TitleBarAllowance, PictureSize);
 }
 
-bool OpenWindow(int scale) {
+bool OpenWindow(int scale, int remembered) {
   if (scale < 1) {
     SDL_Rect usable{0, 0, PictureSize, PictureSize + MenuBarHeight + TitleBarAllowance};
     SDL_GetDisplayUsableBounds(0, &usable);
     scale = WindowScaleFor(usable.w, usable.h);
+    if (remembered > 0) scale = std::min(scale, remembered);
   }
   Scale = WindowedScale = scale;
   LogEvent("window", "scale=" + std::to_string(scale));
@@ -112,6 +114,7 @@ bool OpenWindow(int scale) {
     std::fprintf(stderr, "veltra: cannot draw in the window: %s\n", SDL_GetError());
     return false;
   }
+  WatchWindow(Window);
   PictureTexture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, PictureSize,
                                      PictureSize);
   MessageTexture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, 419, 129);
@@ -130,6 +133,7 @@ void CloseWindow() {
   SDL_DestroyTexture(MessageTexture);
   SDL_DestroyRenderer(Renderer);
   SDL_DestroyWindow(Window);
+  StopWatchingWindow();
   Window = nullptr;
   Renderer = nullptr;
   ShownPicture = ShownMessage = 0;

@@ -30,8 +30,9 @@ void ScreenChanged();
 int WindowScale();
 
 // The platform's side.
-// Opens the (hidden) window at `scale`, or at WindowScaleFor the desktop when `scale` < 1.
-bool OpenWindow(int scale);
+// Opens the (hidden) window at `scale`; when `scale` < 1, at `remembered` or the factor that fits the
+// desktop, whichever is smaller (a remembered 0: the one that fits).
+bool OpenWindow(int scale, int remembered);
 void CloseWindow();
 // Shows the picture with the menu bar when something changed (always when `force`).
 void Present(bool force);

@@ -9,6 +9,7 @@
 #include "game/wipe.h"
 #include "persist/files.h"
 #include "persist/ranking.h"
+#include "persist/settings.h"
 #include "platform/dialogs.h"
 #include "platform/event_log.h"
 #include "platform/menu_bar.h"
@@ -16,6 +17,7 @@
 #include "platform/system.h"
 #include "platform/window.h"
 #include "shell/input_source.h"
+#include "shell/help.h"
 #include "shell/main_loop.h"
 #include "shell/run_options.h"
 #include "stages/state.h"
@@ -55,6 +57,11 @@ void SetMenuVisible(int command, bool visible) {
 // Leaves the program: the audio and the display are given back first.
 [[noreturn]] void EndProgram() {
   CloseMidi();
+  // The window's size comes back next time, unless this run's size was --scale's.
+  if (!IsHeadless() && RunOptions.Scale == 0) {
+    SetSettingInt("scale", WindowScale());
+    SaveSettings();
+  }
   ShowMouseCursor(true);
   throw ProgramExit{0};
 }
@@ -68,10 +75,15 @@ void CreateMenus() {
   MenuItem options = Command("オプション", OPTIONC);
   options.Items = {OnOffMenu("デモ", OO1P), OnOffMenu("セリフ", OO2P), OnOffMenu("エリア表示", OO3P),
                    OnOffMenu("音楽", OO4P), OnOffMenu("効果音", OO5P)};
+  MenuItem help = Command("ヘルプ", HELPM);
+  help.Items = {Command("操作方法", HELPP, static_cast<int>(HelpPage::HowToPlay)),
+                Command("バージョン情報", HELPP, static_cast<int>(HelpPage::About))};
   MenuBar = {difficulty, Command("ウェイト", WAITNA), options, Command("全画面", SCRENNOPI), Command("リセット", RSET),
-             Command("終了", QUIT)};
+             Command("終了", QUIT), help};
   MenuHandler = MenuClick;
-  CloseHandler = [] { EndProgram(); };  // closing the window saves nothing
+  // The close box saves as 終了 does: closing the window must not lose the settings, the clear
+  // records or a name being entered.
+  CloseHandler = [] { QuitProgram(); };
   RefreshMenus();
 }
 
@@ -175,6 +187,7 @@ void MenuClick(int command, int index) {
       break;
     case RSET: ResetToTitle(); break;
     case QUIT: QuitProgram(); break;
+    case HELPP: OpenHelp(static_cast<HelpPage>(index)); break;
     default: break;
   }
   RefreshMenus();
@@ -229,6 +242,13 @@ void ResetToTitle() {
   SceneNo = SceneTitle;
   WorkDbl(0) = 0;
   SoundMute = 0;
+}
+
+void SaveDataFile() {
+  const Integer playing = Difficulty;
+  RestorePlayerSettings();
+  SaveSaveFile(1);
+  Difficulty = playing;
 }
 
 void QuitProgram() {

@@ -7,11 +7,14 @@
 void LoadMainWindow();
 void ResetToTitle();
 void QuitProgram();
+// Saves data.dat as quitting does (with the player's own difficulty, not that of a runner's start)
+// and plays on.
+void SaveDataFile();
 // 0 full screen, 1 window; other values do nothing.
 void SetDisplayMode(Integer mode);
 
 // Menu groups, as the handler receives them.
-enum MenuCommand { NAILE = 1, NANLV, WAITNA, OPTIONC, OO1P, OO2P, OO3P, OO4P, OO5P, SCRENNOPI, RSET, QUIT };
+enum MenuCommand { NAILE = 1, NANLV, WAITNA, OPTIONC, OO1P, OO2P, OO3P, OO4P, OO5P, SCRENNOPI, RSET, QUIT, HELPM, HELPP };
 // Builds the menu bar.
 void CreateMenus();
 // Sets the checks from the state they show (difficulty, on/off options).

@@ -1,8 +1,11 @@
 // The program's entry: reads the runner's options, starts the platform and runs the main loop.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "core/version.h"
+#include "persist/settings.h"
+#include "platform/files.h"
 #include "platform/system.h"
 #include "shell/main_loop.h"
 #include "shell/run_options.h"
@@ -31,6 +34,12 @@ int main(int argc, char** argv) {
   setup.Headless = RunOptions.Headless;
   setup.DataFolder = RunOptions.DataFolder;
   setup.Scale = static_cast<int>(RunOptions.Scale);
+  if (setup.Scale == 0 && !setup.Headless) {
+    // The window opens at the size the player left it.
+    SetDataFolder(setup.DataFolder);
+    LoadSettings();
+    setup.RememberedScale = static_cast<int>(std::clamp<Long>(SettingInt("scale", 0), 0, 8));
+  }
   if (!StartPlatform(setup)) return 1;
   int code = 0;
   try {

@@ -8,6 +8,7 @@
 #include "persist/files.h"
 #include "game/controls.h"
 #include "platform/event_log.h"
+#include "persist/settings.h"
 #include "platform/screens.h"
 #include "game/audio.h"
 #include "shell/commands.h"
@@ -21,6 +22,7 @@ void ResetAllState() {
   ResetEnemyState();
   ResetStageState();
   ResetPersistState();
+  ResetSettingsState();
   ResetInputState();
   ResetSoundState();
   ResetShellState();
@@ -37,6 +39,7 @@ void StartUp() {
   PrepareReplayStart();
   LoadStartupData();
   NoteRecordingStart(seed);
+  LoadSettings();
   SetJoystickButtonMasks();
   // The saved difficulty comes back with the other settings, and the menu shows it.
   if (Options(0) >= 0 && Options(0) <= 4) Difficulty = Options(0);

@@ -67,6 +67,10 @@ const WaveSize WaveSizes[] = {
     {27, 27, 3}, {28, 43, 5}, {44, 49, 1}, {50, 50, 0}, {51, 58, 7},  {59, 59, 1}, {60, 60, 3},
 };
 
+// Kinds from here on are large enemies, bosses and their parts, warnings and dying bosses; below
+// are the ordinary enemies.
+constexpr Integer FirstLargeKind = 150;
+
 // The last frame that reads the wave table; step s is read at frame 30 s.
 constexpr Integer LastWaveFrame = 4800;
 
@@ -151,6 +155,23 @@ const AreaEnd* FindEnd(Integer area) {
   return nullptr;
 }
 
+// A boss must come, or its halt would hold the clock for good and the area could never end: when
+// the pool has no room for the boss and its parts, ordinary enemies in the lowest slots blow up to
+// make it.
+void MakeRoomForBoss(Integer area, Integer frame) {
+  int needed = 0;
+  for (const TimelineEvent& e : Events)
+    if (e.Area == area && e.Frame == frame && e.What == Spawn) needed += e.Last - e.First + 1;
+  for (const EnemyRec& e : Enemies) needed -= e.InUse == 0;
+  for (Integer i = 0; i <= 30 && needed > 0; ++i) {
+    EnemyRec& e = Enemies(i);
+    if (e.InUse == 0 || e.Kind >= FirstLargeKind) continue;
+    SpawnEffect(i, 2);
+    e.InUse = 0;
+    --needed;
+  }
+}
+
 void SpawnMembers(const TimelineEvent& e) {
   for (Integer m = e.First; m <= e.Last; ++m) SpawnEnemy(m, e.Kind);
 }
@@ -224,6 +245,7 @@ void RunTimeline(Integer& areaId) {
       case Face: PilotFace = e.Kind; break;
       case Music: SelectMusic(e.Kind); break;
       case Boss:
+        MakeRoomForBoss(area, frame);
         AreaClockHalt() = 1;
         AreaFrame = static_cast<Integer>(frame + 1);
         break;

@@ -19,3 +19,6 @@ const char* const CreditsText =
 const char* const QuipsText =
 #include "story/quips.inc"
     ;
+const char* const HelpText =
+#include "story/help.inc"
+    ;

@@ -1,4 +1,5 @@
-// The texts of the story as they are written in assets/story (see the README there).
+// The texts of the story as they are written in assets/story (see the README there), and the
+// pages of the help window.
 #pragma once
 
 extern const char* const PrologueText;
@@ -7,3 +8,4 @@ extern const char* const EndingText;
 extern const char* const HintsText;
 extern const char* const CreditsText;
 extern const char* const QuipsText;
+extern const char* const HelpText;

@@ -5,6 +5,7 @@
 
 #include "stages/timeline.h"
 #include "core/random.h"
+#include "game/menu.h"
 #include "platform/files.h"
 #include "platform/event_log.h"
 #include "shell/main_loop.h"
@@ -76,3 +77,5 @@ void CoreTest::PutShipInPlay(double x, double y) {
   PlayerInvulnerable = 0;
   WorkDbl(10) = 0;
 }
+
+void CoreTest::PassChoiceGuard() { RunPasses("", ChoiceGuardFrames()); }

@@ -23,4 +23,7 @@ class CoreTest : public LoggedTest {
   int CountEffects(int kind) const;
   // The ship in play at (x, y), steady and vulnerable.
   void PutShipInPlay(double x, double y);
+  // Passes with nothing held through the first half second of a screen of choices, in which fire
+  // chooses nothing.
+  static void PassChoiceGuard();
 };

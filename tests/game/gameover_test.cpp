@@ -1,5 +1,11 @@
-// The continue screen: credits, the CONTINUE/END menu, the three services and the restart.
+// The continue screen: credits, the CONTINUE/END menu, the three services and the restart, and the
+// half second in which fire from play chooses nothing.
+#include <functional>
+#include <utility>
+
 #include "core_test.h"
+#include "game/collisions.h"
+#include "game/menu.h"
 #include "shell/main_loop.h"
 #include "stages/state.h"
 
@@ -14,7 +20,26 @@ class GameOver : public CoreTest {
     SceneNo = 4;
     WorkDbl(0) = 0;
   }
-  void ReachMenu() { ASSERT_TRUE(RunUntil([] { return WorkDbl(0) == 7; }, 5)); }
+  // Runs until the CONTINUE/END menu shows, and through its first half second unless told not to.
+  void ReachMenu(bool guarded = true) {
+    ASSERT_TRUE(RunUntil([] { return WorkDbl(0) == 7; }, 5));
+    if (guarded) PassChoiceGuard();
+  }
+  // The last ship lost in play, with a score that does not enter the ranking: the game-over wait.
+  void ReachGameOverWait() {
+    SceneNo = SceneGame;
+    RunPasses("", 20);
+    Lives = 0;
+    Score = 0;
+    KillPlayer();
+    ASSERT_TRUE(RunUntil([] { return PlayState == 3; }));
+  }
+  void ReachServices(bool guarded = true) {
+    ReachMenu();
+    Press("z");
+    ASSERT_TRUE(RunUntil([] { return WorkDbl(0) == 15; }, 60));
+    if (guarded) PassChoiceGuard();
+  }
 };
 
 TEST_F(GameOver, EachServiceGivesItsHelpAndCountsTowardsTheThree) {
@@ -32,10 +57,8 @@ TEST_F(GameOver, EachServiceGivesItsHelpAndCountsTowardsTheThree) {
     SCOPED_TRACE(c.Service);
     SetUp();
     SparePoints = static_cast<Integer>(c.Spare);
-    ReachMenu();
+    ReachServices();
     EXPECT_EQ(Music().back(), 13);
-    Press("z");
-    ASSERT_TRUE(RunUntil([] { return WorkDbl(0) == 15; }, 60));
     for (int i = 0; i < c.Service; ++i) Press("down");
     EXPECT_EQ(MenuSel(0), c.Service);
     Press("z");
@@ -89,9 +112,7 @@ TEST_F(GameOver, TwoContinuesUseUpANewGamesCredits) {
   for (int round = 0; round < 2; ++round) {
     SceneNo = 4;
     WorkDbl(0) = 0;
-    ReachMenu();
-    Press("z");
-    ASSERT_TRUE(RunUntil([] { return WorkDbl(0) == 15; }, 60));
+    ReachServices();
     Press("z");
     ASSERT_TRUE(RunUntil([] { return SceneNo == 0; }, 5));
   }
@@ -101,10 +122,36 @@ TEST_F(GameOver, TwoContinuesUseUpANewGamesCredits) {
   ASSERT_TRUE(RunUntil([] { return SceneNo == 1; }, 5));
 }
 
-TEST_F(GameOver, FireHeldFromTheGameOverWaitDoesNotChoose) {
-  RunPasses("1 z\n", 8);
-  EXPECT_EQ(SceneNo, 4);
-  EXPECT_EQ(WorkDbl(0), 7);
+// Fire mashed on from play, or held from it, chooses nothing in the first half second of the
+// game-over wait and of the two menus after it; the first press begun after that chooses.
+TEST_F(GameOver, FireFromPlayChoosesNothingInTheFirstHalfSecond) {
+  struct Case {
+    const char* Screen;
+    std::function<void()> Reach;  // runs until the screen has just appeared
+    bool (*Chosen)();
+  };
+  const Case cases[] = {
+      {"the game-over wait", [this] { ReachGameOverWait(); }, [] { return SceneNo == SceneGameOver; }},
+      {"CONTINUE or END", [this] { ReachMenu(false); }, [] { return WorkDbl(0) != 7; }},
+      {"the services", [this] { ReachServices(false); },
+       [] { return WorkDbl(0) != 15 || SceneNo != SceneGameOver; }},
+  };
+  const int guard = ChoiceGuardFrames();
+  std::string mashed;  // pressed on every other frame
+  for (int t = 1; t <= guard; t += 2) mashed += std::to_string(t) + " z\n" + std::to_string(t + 1) + "\n";
+  const std::string held = "1 z\n";
+  for (const Case& c : cases) {
+    for (const std::string* fire : {&std::as_const(mashed), &held}) {
+      SCOPED_TRACE(std::string(c.Screen) + (fire == &held ? ", held" : ", mashed"));
+      SetUp();
+      c.Reach();
+      RunPasses(*fire, fire == &held ? guard + 5 : guard);
+      EXPECT_FALSE(c.Chosen());
+      Press("z");
+      EXPECT_TRUE(c.Chosen());
+      TearDown();
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The options screen: every row's range and step, the cursor's stops, and leaving by EXIT.
+// The options screen: every row's range and step, the cursor's stops, the SOUND row's click, and
+// leaving by EXIT.
 #include "common/game_test.h"
 #include "game/state.h"
 #include "game/controls.h"
@@ -44,6 +45,24 @@ TEST_F(OptionsScreen, EachRowKeepsToItsRangeAndStep) {
     Press(c.Key);
     EXPECT_EQ(SettingOfRow(c.Row), c.To) << "row " << c.Row << " from " << c.From << " " << c.Key;
     EXPECT_EQ(CountLogged("event=sound n=9") - sounds, c.From != c.To ? 1 : 0) << "row " << c.Row;
+  }
+}
+
+// The cursor sound comes before the change, so it follows the effects switch as it was.
+TEST_F(OptionsScreen, TheSoundRowClicksWhenSwitchingEffectsOffAndNotWhenSwitchingThemOn) {
+  const struct {
+    Integer From;
+    const char* Key;
+    Integer To;
+    int Clicks;
+  } cases[] = {{0, "right", 1, 1}, {1, "left", 0, 0}};
+  WorkDbl(2) = 5;
+  for (const auto& c : cases) {
+    Options(5) = c.From;
+    const int clicks = CountLogged("event=sound n=9");
+    Press(c.Key);
+    EXPECT_EQ(Options(5), c.To);
+    EXPECT_EQ(CountLogged("event=sound n=9") - clicks, c.Clicks) << "from " << c.From;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "game/collisions.h"
 #include "game/ship.h"
 #include "platform/event_log.h"
+#include "platform/files.h"
 #include "shell/main_loop.h"
 #include "stages/state.h"
 
@@ -112,15 +113,15 @@ TEST_F(Ship, GameOverLeadsToTheContinueScreenAndTheSlotRestartsWithScoreZero) {
   EXPECT_EQ(PilotFace, 3);
   ASSERT_TRUE(RunUntil([] { return PlayState == 3; }));
   EXPECT_EQ(Music().back(), 0);
-  RunPasses("1 z\n", 5);  // fire is not seen in the first 10 frames of the wait
-  EXPECT_EQ(SceneNo, 0);
-  EXPECT_EQ(PlayState, 3);
-  RunPasses("1 z\n", 8);
+  PassChoiceGuard();
+  Press("z");
   EXPECT_EQ(SceneNo, 4);
   ASSERT_TRUE(RunUntil([] { return WorkDbl(0) == 7; }, 5));
   EXPECT_EQ(Music().back(), 13);
+  PassChoiceGuard();
   Press("z");  // CONTINUE
   ASSERT_TRUE(RunUntil([] { return WorkDbl(0) == 15; }, 60));
+  PassChoiceGuard();
   Press("z");  // no service
   ASSERT_TRUE(RunUntil([] { return SceneNo == 0; }, 5));
   EXPECT_EQ(Score, 0);
@@ -165,22 +166,24 @@ TEST_F(Ship, AClearedAreaIsLeftAndTheBonusPaidOnce) {
 TEST_F(Ship, AfterTheClearWaitTheCourseGoesOn) {
   struct Case {
     int Slot, Practice, Difficulty;
-    int Scene, SlotAfter;
+    int Record;  // of pilot 1 for final area 9, before and after
+    int Scene, SlotAfter, RecordAfter;
   };
   const Case cases[] = {
-      {1, 0, 2, 0, 2},   // the next area starts at once
-      {2, 1, 2, 1, 3},   // an area practised alone returns to the title
-      {5, 0, 3, 11, 6},  // the story before the final area (after the ranking on EASY)
-      {6, 0, 1, 12, 6},  // the final area: the ending
+      {1, 0, 2, 9, 0, 2, 9},   // the next area starts at once
+      {2, 1, 2, 9, 1, 3, 9},   // an area practised alone returns to the title
+      {5, 0, 3, 9, 11, 6, 9},  // the story before the final area (after the ranking on EASY)
+      {6, 0, 1, 9, 12, 6, 1},  // the final area: the ending, with a new clear record
+      {6, 0, 1, 1, 12, 6, 1},  // the same clear again
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.Slot);
+    SCOPED_TRACE(testing::Message() << "slot " << c.Slot << " record " << c.Record);
     SetUp();
     for (Integer j = 1; j <= 6; ++j) AreaOrder(j) = static_cast<Integer>(j == 6 ? 9 : j);
     CourseSlot = static_cast<Integer>(c.Slot);
     PracticeMode = static_cast<Integer>(c.Practice);
     Difficulty = static_cast<Integer>(c.Difficulty);
-    Options(10) = 9;  // pilot 1, final area 9: never cleared
+    Options(10) = static_cast<Integer>(c.Record);
     SparePoints = 2;
     PlayState = 20;
     WorkInt(10) = 200;
@@ -189,7 +192,15 @@ TEST_F(Ship, AfterTheClearWaitTheCourseGoesOn) {
     EXPECT_EQ(SceneNo, c.Scene);
     EXPECT_EQ(CourseSlot, c.SlotAfter);
     EXPECT_EQ(SparePoints, c.Slot == 6 ? 2 : 3);
-    EXPECT_EQ(Options(10), c.Slot == 6 ? 1 : 9);
+    EXPECT_EQ(Options(10), c.RecordAfter);
+    // A changed record is saved at once, so the EDIT MODE it may unlock survives a crash.
+    const bool saved = c.RecordAfter != c.Record;
+    EXPECT_EQ(CountLogged("event=save file=data.dat"), saved ? 1 : 0);
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(ReadFileBytes(Folder + "/data.dat", bytes, 100), saved);
+    if (saved) {
+      EXPECT_EQ(bytes.at(2 * 10), c.RecordAfter);
+    }
     TearDown();
   }
 }

@@ -1,9 +1,11 @@
 // Entering a score in the ranking and spelling the name on the grid, driven by scripted keys.
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/menu.h"
 #include "game/state.h"
 #include "persist/files.h"
 #include "persist/persist_test.h"
@@ -36,11 +38,22 @@ class RankingTest : public PersistTest {
     CurPlayer = 2;
   }
 
-  // Taps keys on the name grid, from its first frame on: each key is held for one frame and
-  // released for the next. Returns the tick of the frame that sees the first tap.
-  long TapKeys(const std::vector<std::string>& keys) {
+  // Taps keys on the name grid once its first half second, in which fire types nothing, is over:
+  // each key is held for one frame and released for the next. `before` is a script for that half
+  // second, its ticks counted from the grid's first frame. Returns the tick of the frame that sees
+  // the first tap.
+  long TapKeys(const std::vector<std::string>& keys, const std::string& before = "") {
+    const long grid = Tick + 2;  // the first pass draws the screen, the second reads the grid
     std::string script;
-    const long first = Tick + 2;  // the first pass draws the screen, the second reads the grid
+    std::istringstream lines(before);
+    for (std::string line; std::getline(lines, line);) {
+      const size_t space = line.find(' ');
+      script += std::to_string(grid - 1 + std::stol(line.substr(0, space))) +
+                (space == std::string::npos ? "" : line.substr(space)) + "\n";
+    }
+    // Everything let go a little after the half second, so a key held through it stays held past it.
+    script += std::to_string(grid + ChoiceGuardFrames() + 3) + "\n";
+    const long first = grid + ChoiceGuardFrames() + 4;
     long tick = first;
     for (const std::string& key : keys) {
       script += std::to_string(tick) + " " + key + "\n" + std::to_string(tick + 1) + "\n";
@@ -166,6 +179,24 @@ TEST_F(RankingTest, TheResetKeyLeavesTheEntryForTheTitleKeepingTheNameSoFar) {
     LoadSaveFile(0);
     EXPECT_EQ(RankScore(10), 99999);
     EXPECT_EQ(RankName(10), c.Name);
+  }
+}
+
+// Fire mashed on from play, or held from it, types nothing in the grid's first half second; the
+// first press begun after that types.
+TEST_F(RankingTest, FireFromPlayTypesNothingInTheFirstHalfSecond) {
+  const int guard = ChoiceGuardFrames();
+  std::string mashed;  // pressed on every other frame
+  for (int t = 1; t <= guard; t += 2) mashed += std::to_string(t) + " z\n" + std::to_string(t + 1) + "\n";
+  for (const std::string& fire : {mashed, std::string("1 z\n")}) {
+    SCOPED_TRACE(fire);
+    std::filesystem::remove(Folder + "/score.dat");
+    LoadStartupData();
+    Difficulty = 2;
+    Score = 99999;
+    TapKeys({"z", "up", "left", "z"}, fire);
+    EnterRanking();
+    EXPECT_EQ(RankName(10), "Ａ" + Repeat(Blank, 6));
   }
 }
 

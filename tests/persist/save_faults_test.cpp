@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/menu.h"
 #include "game/state.h"
 #include "persist/files.h"
 #include "persist/persist_test.h"
@@ -183,11 +184,11 @@ class NameEntryQuitTest : public SaveFaultsTest {
     Difficulty = 2;
     Score = 99999;
   }
-  // Spells "Ａ" and then leaves the entry with `leave` on the script's tick 8.
+  // Spells "Ａ" once fire counts and then leaves the entry with `leave` four frames later.
   void EnterAndLeave(const std::string& leave) {
     InputScript steps;
     std::string error;
-    const long first = Tick + 2;
+    const long first = Tick + 2 + ChoiceGuardFrames();
     const std::string script = std::to_string(first) + " z\n" + std::to_string(first + 1) + "\n" +
                                (leave.empty() ? "" : std::to_string(first + 4) + " " + leave + "\n");
     ASSERT_TRUE(ParseInputScript(script, steps, error)) << error;
@@ -207,7 +208,7 @@ TEST_F(NameEntryQuitTest, QuittingKeepsTheNewScoreWithTheNameSoFar) {
 }
 
 TEST_F(NameEntryQuitTest, AnEndThatIsNoQuitSavesNothing) {
-  EnterAndLeave("");  // the run ends inside the entry, as when the window is closed
+  EnterAndLeave("");  // the runner's frame limit ends the run inside the entry
   EXPECT_FALSE(fs::exists(Folder + "/score.dat"));
   EXPECT_FALSE(fs::exists(Folder + "/data.dat"));
 }

@@ -32,7 +32,7 @@ void ExpectRanking(const std::vector<Entry>& expected) {
   }
 }
 
-const Integer DefaultOptions[21] = {2, 0, 0, 0, 0, 0, 30, 9, 9, 9, 9, 9, 9, 9, 9, 9, 1, 1, 1, 2, 3};
+const Integer DefaultOptions[21] = {2, 0, 0, 0, 0, 0, 30, 9, 9, 9, 9, 9, 9, 9, 9, 9, 1, 1, 1, 8, 3};
 
 std::vector<uint8_t> OptionBytes(const std::vector<int>& values) {
   std::vector<uint8_t> bytes;
@@ -226,12 +226,12 @@ TEST_F(SaveFilesTest, DamagedDataFilesKeepWhatCannotBeRead) {
     std::vector<int> Expected;
   } cases[] = {
       {"empty file", {}, std::vector<int>(DefaultOptions, DefaultOptions + 21)},
-      {"five values", OptionBytes({4, 1, 1, 1, 1}), {4, 1, 1, 1, 1, 0, 30, 9, 9, 9, 9, 9, 9, 9, 9, 9, 1, 1, 1, 2, 3}},
+      {"five values", OptionBytes({4, 1, 1, 1, 1}), {4, 1, 1, 1, 1, 0, 30, 9, 9, 9, 9, 9, 9, 9, 9, 9, 1, 1, 1, 8, 3}},
       {"half a value at the end", OptionBytes({3, 1}) + std::vector<uint8_t>{1},
-       {3, 1, 0, 0, 0, 0, 30, 9, 9, 9, 9, 9, 9, 9, 9, 9, 1, 1, 1, 2, 3}},
+       {3, 1, 0, 0, 0, 0, 30, 9, 9, 9, 9, 9, 9, 9, 9, 9, 1, 1, 1, 8, 3}},
       {"extra-long file", longFile, full},
       {"values out of range", OptionBytes(outOfRange),
-       {2, 1, 0, 0, 0, 0, 30, 9, 9, 9, 9, 9, 9, 9, 9, 9, 1, 1, 1, 2, 3}},
+       {2, 1, 0, 0, 0, 0, 30, 9, 9, 9, 9, 9, 9, 9, 9, 9, 1, 1, 1, 8, 3}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);

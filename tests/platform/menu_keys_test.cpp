@@ -41,7 +41,7 @@ class MenuKeys : public GameTest {
   }
 };
 
-// The bar: 0 難易度, 1 ウェイト, 2 オプション, 3 全画面, 4 リセット, 5 終了.
+// The bar: 0 難易度, 1 ウェイト, 2 オプション, 3 全画面, 4 リセット, 5 終了, 6 ヘルプ.
 TEST_F(MenuKeys, ArrowsMoveOneItemPerPressAndWrap) {
   struct Case {
     const char* Keys;
@@ -49,7 +49,7 @@ TEST_F(MenuKeys, ArrowsMoveOneItemPerPressAndWrap) {
   };
   const Case cases[] = {
       {"T", "0"},         {"TR", "1"},          {"TRR", "2"},       {"TRRR", "3"},
-      {"TRRRRRR", "0"},   {"TL", "5"},          {"TD", "0.0"},      {"TDU", "0.4"},
+      {"TRRRRRRR", "0"},  {"TL", "6"},          {"TD", "0.0"},      {"TDU", "0.4"},
       {"TDDDDDD", "0.0"}, {"TDR", "1"},         {"TRRD", "2.0"},    {"TRRDR", "2.0.0"},
       {"TRRDRD", "2.0.1"}, {"TRRDRL", "2.0"},   {"TRRDRLL", "1"},   {"TRRDL", "1"},
       {"TRRDRR", "3"},    {"TDB", "0"},         {"TDBB", ""},       {"TT", ""},
@@ -63,7 +63,9 @@ TEST_F(MenuKeys, ArrowsMoveOneItemPerPressAndWrap) {
 
 TEST_F(MenuKeys, HiddenItemsArePassedAndDisabledOnesCannotBeChosen) {
   SetDisplayMode(0);  // full screen hides 全画面, リセット and 終了
-  EXPECT_EQ(After("TL"), "2");
+  EXPECT_EQ(After("TL"), "6");
+  EXPECT_EQ(After("L"), "2");
+  EXPECT_EQ(After("R"), "6");
   EXPECT_EQ(After("R"), "0");
   SetDisplayMode(1);
   CloseKeyboardMenu();

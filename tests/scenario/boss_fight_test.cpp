@@ -1,6 +1,7 @@
 // Whole boss fights, started as the runner's --start-area and --area-frame start them, played by a
 // pilot at full power who only taps fire straight ahead and is kept unhurt: the boss falls, the
-// ship leaves, the clear bonus is paid, and the course goes on.
+// ship leaves, the clear bonus is paid, and the course goes on (after the final area, with the
+// clear record saved).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/random.h"
 #include "game/state.h"
 #include "platform/event_log.h"
+#include "platform/files.h"
 #include "platform/surface.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
@@ -18,11 +20,11 @@
 
 namespace {
 
-class BossFight : public LoggedTest {
+// On a data folder of its own: the final area's clear saves data.dat.
+class BossFight : public ScreenTest {
  protected:
   void SetUp() override {
-    LoggedTest::SetUp();
-    StartUp();
+    ScreenTest::SetUp();
     SeedRandom(3);
   }
 
@@ -91,6 +93,9 @@ TEST_F(BossFight, TheLastBossOfTheFinalAreaFallsAndTheEndingFollowsWithTheClearR
   ASSERT_GT(PlayUntil([] { return SceneNo != SceneGame; }, 800), 0);
   EXPECT_EQ(SceneNo, SceneEnding);
   EXPECT_EQ(Options(13), 2);  // cleared on NORMAL
+  std::vector<uint8_t> saved;  // and saved at once
+  ASSERT_TRUE(ReadFileBytes(Folder + "/data.dat", saved, 100));
+  EXPECT_EQ(saved.at(2 * 13), 2);
   // No ending screen yet: the passes go on quietly.
   PlayUntil([] { return false; }, 20);
   EXPECT_EQ(SceneNo, SceneEnding);

@@ -1,4 +1,4 @@
-// Runs the real executable: headless runs with the runner's options, and one start in a real window
+// Runs the real executable: headless runs with the runner's options, and starts in a real window
 // under Xvfb.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/window.h"
+#include "window_manager.h"
 
 namespace {
 
@@ -161,15 +162,31 @@ bool WindowShown(const VirtualDisplay& display, const std::string& infoFile) {
   return false;
 }
 
+// A data folder of a test's own that sees the built content, so the saves (and settings.ini) never
+// go into the built folder; `settings` is written as its settings.ini unless null.
+std::string GameFolder(const std::string& tag, const char* settings) {
+  const std::string dir = MakeTempFolder(tag);
+  for (const auto& entry : std::filesystem::directory_iterator(VELTRA_TEST_DATA)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "data.dat" && name != "score.dat" && name != "settings.ini")
+      std::filesystem::create_symlink(entry.path(), dir + "/" + name);
+  }
+  if (settings) std::ofstream(dir + "/settings.ini") << settings;
+  return dir;
+}
+
+// A later start: the help was shown before.
+const char* const HelpShown = "help_shown=1\n";
+
 // The window under a virtual X server: its title, its client size and a picture that is not black.
 TEST(Window, OpensWithTitleSizeAndAPicture) {
   ASSERT_EQ(Shell("command -v Xvfb >/dev/null && command -v xwd >/dev/null && command -v xwininfo >/dev/null"), 0)
       << "Xvfb, xwd or xwininfo missing: scripts/deps.sh installs them";
-  std::string dir = MakeTempFolder("window");
+  std::string dir = GameFolder("window", HelpShown);
   VirtualDisplay display;
   ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
   const std::string env = display.Env();
-  std::string game = env + Exe() + " --frames 150 --data " + VELTRA_TEST_DATA + " > " + dir + "/game.txt 2>&1 &";
+  std::string game = env + Exe() + " --frames 150 --data " + dir + " > " + dir + "/game.txt 2>&1 &";
   ASSERT_EQ(Shell(game), 0);
   const bool shown = WindowShown(display, dir + "/info.txt");
   ASSERT_TRUE(shown) << ReadAll(dir + "/game.txt");
@@ -234,6 +251,16 @@ class WindowGame {
     for (int i = 0; i < 10 * seconds && Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return ended_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
   }
+  // The X window, once it shows.
+  unsigned long WindowId() {
+    std::FILE* out = popen((display_.Env() + "xdotool search --limit 1 --name VELTRA 2>/dev/null").c_str(), "r");
+    unsigned long id = 0;
+    if (out) {
+      if (std::fscanf(out, "%lu", &id) != 1) id = 0;
+      pclose(out);
+    }
+    return id;
+  }
   // A mouse click at (x, y) of the window, or a key, each held long enough for the menus to see it.
   void Click(int x, int y) {
     Shell(display_.Env() + "xdotool search --limit 1 --classname veltra mousemove --window %1 " + std::to_string(x) +
@@ -251,16 +278,13 @@ class WindowGame {
 };
 
 // Every item of the menu bar chosen with the mouse, on the title and during a game: the game goes
-// on after each (the commands run between frames, outside the drawing of the menus), and 終了 ends
-// it with the settings saved.
+// on after each (the commands run between frames, outside the drawing of the menus), each help
+// window opens and its Esc closes it (an Esc without one would quit), and 終了 ends the game with
+// the settings saved.
 TEST(Window, EveryMenuItemChosenWithTheMouseLeavesTheGameRunning) {
   ASSERT_EQ(Shell("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwininfo >/dev/null"), 0)
       << "Xvfb, xdotool or xwininfo missing: scripts/deps.sh installs them";
-  const std::string dir = MakeTempFolder("menus");
-  for (const auto& entry : std::filesystem::directory_iterator(VELTRA_TEST_DATA)) {
-    const std::string name = entry.path().filename().string();
-    if (name != "data.dat" && name != "score.dat") std::filesystem::create_symlink(entry.path(), dir + "/" + name);
-  }
+  const std::string dir = GameFolder("menus", HelpShown);
   VirtualDisplay display;
   ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
   // A click on the bar (y 9) or in its menus, in window pixels, or a key.
@@ -269,19 +293,23 @@ TEST(Window, EveryMenuItemChosenWithTheMouseLeavesTheGameRunning) {
     int X, Y;
     const char* Key;
   };
+  const Step help[] = {{"ヘルプ", 400, 9, ""},         {"操作方法", 400, 33, ""},      {"操作方法's Esc", 0, 0, "Escape"},
+                       {"ヘルプ", 400, 9, ""},         {"バージョン情報", 400, 50, ""}, {"バージョン情報's Esc", 0, 0, "Escape"}};
   const Step difficulty[] = {{"難易度", 30, 9, ""}, {"EXPERT", 30, 33, ""}};
   const Step wait[] = {{"ウェイト", 93, 9, ""}, {"the wait dialog's Esc", 0, 0, "Escape"}};
   const Step rest[] = {{"オプション", 167, 9, ""}, {"デモ", 150, 34, ""},     {"なし", 250, 51, ""},
                        {"全画面", 235, 9, ""},     {"F2 back", 0, 0, "F2"}, {"リセット", 297, 9, ""}};
   for (bool inGame : {true, false}) {
     SCOPED_TRACE(inGame ? "in a game" : "on the title");
-    std::vector<std::string> args = {"--data", dir};
+    const std::string log = dir + (inGame ? "/game.log" : "/title.log");
+    std::vector<std::string> args = {"--data", dir, "--log", log};
     if (inGame) args.insert(args.end(), {"--start-area", "1"});
     WindowGame game(display, args);
     ASSERT_TRUE(WindowShown(display, dir + "/info.txt"));
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     if (!inGame) game.Key("z");  // past the logo
-    std::vector<Step> steps(std::begin(difficulty), std::end(difficulty));
+    std::vector<Step> steps(std::begin(help), std::end(help));
+    steps.insert(steps.end(), std::begin(difficulty), std::end(difficulty));
     // During a game the wait menu is disabled, and Esc would quit.
     if (!inGame) steps.insert(steps.end(), std::begin(wait), std::end(wait));
     steps.insert(steps.end(), std::begin(rest), std::end(rest));
@@ -294,6 +322,9 @@ TEST(Window, EveryMenuItemChosenWithTheMouseLeavesTheGameRunning) {
     }
     game.Click(352, 9);  // 終了
     EXPECT_EQ(game.ExitCode(10), 0);
+    const std::string events = ReadAll(log);
+    EXPECT_NE(events.find("event=dialog name=help"), std::string::npos);
+    EXPECT_NE(events.find("event=dialog name=about"), std::string::npos);
   }
   std::vector<uint8_t> saved;
   ASSERT_TRUE(ReadFileBytes(dir + "/data.dat", saved, 100));
@@ -312,14 +343,16 @@ TEST(Window, TheScaleFitsTheDesktop) {
     EXPECT_EQ(WindowScaleFor(c.Width, c.Height), c.Scale) << c.Width << " x " << c.Height;
 }
 
-// On a 1080-line screen the window opens at twice the picture's size; made larger by hand, the
-// picture takes the largest whole factor that fits; --scale sets the factor for a run.
+// On a 1080-line screen the window opens at twice the picture's size; resized by hand, the picture
+// takes the largest whole factor that fits, and the next start opens at it; --scale sets the factor
+// for one run.
 TEST(Window, OpensAtTwiceOnA1080LineScreenAndResizesByWholeFactors) {
   const std::string dir = MakeTempFolder("scale");
+  const std::string data = GameFolder("scale-data", HelpShown);
   VirtualDisplay display("1920x1080x24");
   ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
   {
-    WindowGame game(display, {"--data", VELTRA_TEST_DATA, "--log", dir + "/events.log"});
+    WindowGame game(display, {"--data", data, "--log", dir + "/events.log"});
     ASSERT_TRUE(WindowShown(display, dir + "/info.txt"));
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     ASSERT_EQ(Shell(display.Env() + "xwininfo -name VELTRA > " + dir + "/info.txt"), 0);
@@ -330,17 +363,80 @@ TEST(Window, OpensAtTwiceOnA1080LineScreenAndResizesByWholeFactors) {
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     Shell(display.Env() + "xdotool search --limit 1 --name VELTRA windowsize --sync %1 1700 1600");
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    Shell(display.Env() + "xdotool search --limit 1 --name VELTRA windowsize --sync %1 700 600");
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
   }
   const std::string log = ReadAll(dir + "/events.log");
   EXPECT_NE(log.find("event=window scale=2"), std::string::npos) << log;
   EXPECT_NE(log.find("event=window w=1700 h=1600 scale=3"), std::string::npos) << log;
-  {
-    WindowGame game(display, {"--data", VELTRA_TEST_DATA, "--scale", "1"});
+  EXPECT_NE(log.find("event=window w=700 h=600 scale=1"), std::string::npos) << log;
+  auto width = [&](const std::vector<std::string>& args, const char* expected) {
+    WindowGame game(display, args);
     ASSERT_TRUE(WindowShown(display, dir + "/info.txt"));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_EQ(Shell(display.Env() + "xwininfo -name VELTRA > " + dir + "/info.txt"), 0);
-    EXPECT_NE(ReadAll(dir + "/info.txt").find("Width: 480"), std::string::npos);
+    EXPECT_NE(ReadAll(dir + "/info.txt").find(expected), std::string::npos) << ReadAll(dir + "/info.txt");
+  };
+  width({"--data", data, "--scale", "2"}, "Width: 960");
+  width({"--data", data}, "Width: 480");  // as left by the resize, not by --scale
+}
+
+// Waits up to twenty seconds for `text` in the file at `path`.
+bool Logged(const std::string& path, const std::string& text) {
+  for (int i = 0; i < 200; ++i) {
+    if (ReadAll(path).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  return false;
+}
+
+// The first start of a new installation opens how to play over the title and the game stands still
+// under it; the close box (a window manager's close request) saves as 終了 does. The next start
+// shows no help, and its window destroyed from outside ends the game as the close box does.
+TEST(Window, HowToPlayOpensOnTheFirstStartAndClosingTheWindowSaves) {
+  ASSERT_EQ(Shell("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwd >/dev/null"), 0)
+      << "Xvfb, xdotool or xwd missing: scripts/deps.sh installs them";
+  const std::string dir = GameFolder("first-start", nullptr);
+  VirtualDisplay display;
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+  const std::string dump = display.Env() + "xwd -silent -name VELTRA > " + dir;
+  {
+    WindowGame game(display, {"--data", dir, "--log", dir + "/first.log"});
+    ASSERT_TRUE(WindowShown(display, dir + "/info.txt"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    game.Key("z");  // past the logo
+    ASSERT_TRUE(Logged(dir + "/first.log", "scene=1 event=dialog name=help"));
+    // Held: the title's background does not scroll under the help, and scrolls once it is closed.
+    for (bool open : {true, false}) {
+      if (!open) game.Key("Escape");
+      ASSERT_EQ(Shell(dump + "/a.xwd"), 0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      ASSERT_EQ(Shell(dump + "/b.xwd"), 0);
+      EXPECT_EQ(ReadAll(dir + "/a.xwd") == ReadAll(dir + "/b.xwd"), open) << (open ? "open" : "closed");
+    }
+    game.Click(167, 9);  // オプション, デモ, なし
+    game.Click(150, 34);
+    game.Click(250, 51);
+    ASSERT_TRUE(game.Running());
+    ASSERT_TRUE(RequestWindowClose(display.Name(), game.WindowId()));
+    EXPECT_EQ(game.ExitCode(10), 0);
+  }
+  std::vector<uint8_t> saved;
+  ASSERT_TRUE(ReadFileBytes(dir + "/data.dat", saved, 100));
+  EXPECT_EQ(saved.at(2), 1) << "no story scenes";
+  EXPECT_NE(ReadAll(dir + "/settings.ini").find("help_shown=1\n"), std::string::npos);
+  {
+    WindowGame game(display, {"--data", dir, "--log", dir + "/second.log"});
+    ASSERT_TRUE(WindowShown(display, dir + "/info.txt"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    game.Key("z");
+    ASSERT_TRUE(Logged(dir + "/second.log", "event=scene to=1"));
+    ASSERT_EQ(Shell(display.Env() + "xdotool search --limit 1 --name VELTRA windowclose"), 0);
+    EXPECT_EQ(game.ExitCode(10), 0);
+  }
+  const std::string second = ReadAll(dir + "/second.log");
+  EXPECT_EQ(second.find("event=dialog"), std::string::npos);
+  EXPECT_NE(second.find("event=save file=data.dat"), std::string::npos);
 }
 
 }  // namespace

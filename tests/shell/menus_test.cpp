@@ -1,5 +1,7 @@
-// The menu bar's commands: each runs between two passes, none stops the game but QUIT, and the
-// settings a run's options chose for it stay out of the saved file.
+// The menu bar's commands: each runs between two passes, none stops the game but QUIT (and the close
+// box, which saves as QUIT does), the settings a run's options chose for it stay out of the saved
+// file, and how to play opens by itself on a new installation.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -7,8 +9,11 @@
 #include "game/state.h"
 #include "platform/files.h"
 #include "platform/menu_bar.h"
+#include "platform/system.h"
 #include "shell/commands.h"
+#include "shell/main_loop.h"
 #include "shell/run_options.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -43,7 +48,8 @@ TEST_F(Menus, EveryCommandRunsBetweenPassesAndTheGameGoesOn) {
   const Case cases[] = {{NANLV, 0, ""},  {NANLV, 4, ""},     {OO1P, 1, ""}, {OO2P, 1, ""},
                         {OO3P, 1, ""},   {OO4P, 1, ""},      {OO5P, 1, ""}, {WAITNA, 0, ""},
                         {SCRENNOPI, 0, "event=display mode=full"}, {SCRENNOPI, 0, "event=display mode=window"},
-                        {RSET, 0, "event=wipe mode=0"}};
+                        {RSET, 0, "event=wipe mode=0"}, {HELPP, 0, "event=dialog name=help"},
+                        {HELPP, 1, "event=dialog name=about"}};
   for (const Case& c : cases) {
     const int logged = *c.Logged ? CountLogged(c.Logged) : 0;
     Choose(c.Command, c.Index);
@@ -90,8 +96,44 @@ TEST_F(Menus, TheRunnersDifficultyIsNotSaved) {
       RunPasses("", 2);
       MenuClick(NANLV, 3);
     }
+    // A final-area clear saves during the run: the player's difficulty, and the run plays on with its own.
+    const Integer playing = Difficulty;
+    SaveDataFile();
+    EXPECT_EQ(SavedSettings().at(0), changedByPlayer ? 3 : 2);
+    EXPECT_EQ(Difficulty, playing);
     EXPECT_TRUE(RunPasses("1 esc\n", 5));
     EXPECT_EQ(SavedSettings().at(0), changedByPlayer ? 3 : 2);
+    TearDown();
+  }
+}
+
+TEST_F(Menus, TheCloseBoxSavesAsQuittingDoes) {
+  Enter(SceneTitle);
+  MenuClick(OO1P, 1);
+  EXPECT_THROW(CloseHandler(), ProgramExit);
+  EXPECT_EQ(SavedSettings().at(2), 1) << "no story scenes";
+}
+
+// How to play opens by itself over the title while the settings file does not say it was shown,
+// once a run. A headless run shows no window, so it leaves the file as it was for the player.
+TEST_F(Menus, HowToPlayOpensOnceOverTheTitleOfANewInstallation) {
+  const struct {
+    const char* Settings;  // settings.ini, or none
+    int Opened;
+  } cases[] = {{nullptr, 1}, {"scale=2\n", 1}, {"help_shown=1\n", 0}, {"help_shown=0\n", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Settings ? c.Settings : "no settings file");
+    SetUp();
+    if (c.Settings) std::ofstream(Folder + "/settings.ini") << c.Settings;
+    StartUp();
+    RunPasses("", 100);  // the logo
+    Enter(SceneTitle, 5);
+    EXPECT_EQ(SceneNo, SceneTitle);
+    ResetToTitle();
+    RunPasses("", 5);
+    EXPECT_EQ(CountLogged("event=dialog name=help"), c.Opened);
+    std::ifstream saved(Folder + "/settings.ini");
+    EXPECT_EQ(saved.is_open(), c.Settings != nullptr);
     TearDown();
   }
 }

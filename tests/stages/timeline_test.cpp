@@ -1,8 +1,10 @@
-// The area timeline: wave steps, wave sizes, the boss halt, the exit, the arena's guests in course
-// order, and the runner's late start.
+// The area timeline: wave steps, wave sizes, the boss halt (also into a full pool), the exit, the
+// arena's guests in course order, and the runner's late start.
 #include <set>
 #include <vector>
 
+#include "enemies/pool.h"
+#include "enemies/spawn.h"
 #include "enemies/state.h"
 #include "game/frame.h"
 #include "game/state.h"
@@ -84,16 +86,17 @@ TEST_F(Timeline, AWaveIsMembersZeroToItsCount) {
   EXPECT_EQ(WaveCount(0), 0);
 }
 
+struct BossEvent {
+  Integer Area, Frame;
+  Integer Boss;
+  int Spawned;  // the boss with its parts and escorts
+};
+const BossEvent BossEvents[] = {{1, 5000, 220, 16}, {2, 5000, 235, 9}, {3, 5000, 217, 4}, {4, 5000, 226, 1},
+                                {5, 5000, 215, 9},  {7, 5000, 205, 1}, {8, 5000, 230, 1}, {9, 5440, 210, 5},
+                                {10, 5130, 240, 9}, {10, 5530, 241, 1}};
+
 TEST_F(Timeline, ABossHaltsTheClockOnTheFrameAfterItsOwn) {
-  struct Case {
-    Integer Area, Frame;
-    Integer Boss;
-    int Spawned;  // the boss with its parts and escorts
-  };
-  const Case cases[] = {{1, 5000, 220, 16}, {2, 5000, 235, 9}, {3, 5000, 217, 4}, {4, 5000, 226, 1},
-                        {5, 5000, 215, 9},  {7, 5000, 205, 1}, {8, 5000, 230, 1}, {9, 5440, 210, 5},
-                        {10, 5130, 240, 9}, {10, 5530, 241, 1}};
-  for (const Case& c : cases) {
+  for (const BossEvent& c : BossEvents) {
     SCOPED_TRACE(testing::Message() << "area " << c.Area << " frame " << c.Frame);
     StartIn(c.Area);
     AreaFrame = static_cast<Integer>(c.Frame - 1);
@@ -111,6 +114,47 @@ TEST_F(Timeline, ABossHaltsTheClockOnTheFrameAfterItsOwn) {
   AreaFrame = 4990;
   for (int i = 0; i < 20; ++i) TimelineFrame();
   EXPECT_EQ(AreaFrame, 5010);
+  EXPECT_EQ(AreaClockHalt(), 0);
+}
+
+// A boss that found no room would leave the clock halted for good: ordinary enemies blow up to make
+// room for it and its parts, as many as they need.
+TEST_F(Timeline, ABossComesIntoAFullPoolWithAllItsParts) {
+  constexpr Integer Ordinary = 1;
+  for (const BossEvent& c : BossEvents) {
+    SCOPED_TRACE(testing::Message() << "area " << c.Area << " frame " << c.Frame);
+    StartIn(c.Area);
+    AreaFrame = static_cast<Integer>(c.Frame - 1);
+    for (int i = 0; i <= 30; ++i) SpawnEnemy(0, Ordinary);
+    ASSERT_EQ(Live(Ordinary), 31);
+    TimelineFrame();
+    EXPECT_EQ(Live(c.Boss), 1);
+    EXPECT_EQ(Live() - Live(Ordinary), c.Spawned);
+    EXPECT_EQ(Live(Ordinary), 31 - c.Spawned) << "only as many made room as the boss needed";
+  }
+}
+
+// The serpent of area 1, whose fifteen segments come before its head, into a pool full of enemies:
+// it comes, falls, and the ship leaves the area.
+TEST_F(Timeline, AnAreaWhoseBossCameIntoAFullPoolEnds) {
+  StartIn(1);
+  AreaFrame = 4999;
+  PlayState = 0;
+  for (int i = 0; i <= 30; ++i) SpawnEnemy(0, 1);
+  RunGameFrame();
+  int head = -1;
+  for (int i = 0; i <= 30; ++i)
+    if (Enemies(i).InUse != 0 && Enemies(i).Kind == 220) head = i;
+  ASSERT_GE(head, 0);
+  Enemies(head).Damageable = -1;
+  DamageEnemy(static_cast<Integer>(head), 30000, 99, 0);
+  bool left = false;
+  for (int frame = 0; frame < 200 && !left; ++frame) {
+    PlayerInvulnerable = -1;
+    RunGameFrame();
+    left = PlayState >= 10;
+  }
+  EXPECT_TRUE(left);
   EXPECT_EQ(AreaClockHalt(), 0);
 }
 

@@ -149,7 +149,7 @@ TEST_F(StoryScenes, OnEasyAndPracticeTheStoryEndsToBeContinuedAndReturnsToTheTit
     Begin(SceneFinalStory, 2, 0, difficulty);
     EXPECT_TRUE(RunUntil([&] { return Step() == 801; }, 2000, "z"));
     EXPECT_TRUE(RunUntil([] { return MessagePhase() == 3; }, 200, "z"));
-    EXPECT_EQ(MessageText(1), "ＴＯ　ＢＥ　ＣＯＮＴＩＮＵＥＤ・・・・・");
+    EXPECT_EQ(MessageText(1), "ＴＯ　ＢＥ　&ＣＯＮＴＩＮＵＥＤ・・・・・");
     EXPECT_TRUE(RunUntil([] { return SceneNo != SceneFinalStory; }, 200, "z"));
     EXPECT_EQ(SceneNo, SceneTitle);
     EXPECT_FALSE(MeswiVisible);

@@ -1,6 +1,6 @@
 // The story scripts as written: they read, every jump lands, every message has words for each pilot
 // who can reach it, the lines the story must say are there word for word, and every message fits
-// the window.
+// the window with its lines broken by hand.
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -115,6 +115,12 @@ TEST_F(Scripts, MalformedLinesAreReportedWithTheirLine) {
   }
 }
 
+// The words of a text without its line breaks, which are placed by hand to fit the window.
+std::string Unbroken(std::string text) {
+  std::erase(text, '&');
+  return text;
+}
+
 TEST_F(Scripts, TheStoryKeepsItsFixedWords) {
   const struct {
     ScriptId Id;
@@ -144,7 +150,8 @@ TEST_F(Scripts, TheStoryKeepsItsFixedWords) {
     const ScriptStepRec& step = Script(c.Id).Steps.at(c.Step);
     const ScriptLine* line = LineFor(step, static_cast<Integer>(c.Pilot));
     ASSERT_NE(line, nullptr) << c.Step;
-    EXPECT_EQ(WindowText(*line, static_cast<Integer>(c.Pilot), c.Form), c.Text) << ScriptName(c.Id) << " " << c.Step;
+    EXPECT_EQ(Unbroken(WindowText(*line, static_cast<Integer>(c.Pilot), c.Form)), Unbroken(c.Text))
+        << ScriptName(c.Id) << " " << c.Step;
   }
   // The prologue's first narrations start each pilot's story, the hints begin with their fixed words.
   const struct {
@@ -156,16 +163,25 @@ TEST_F(Scripts, TheStoryKeepsItsFixedWords) {
       {130, "チャージショットの倍率は、最高B１０倍Wまであるニャ！！"},
   };
   for (const auto& h : hints)
-    EXPECT_EQ(Script(ScriptId::Hints).Steps.at(h.Step).Lines[0].Text.rfind(h.Start, 0), 0u) << h.Step;
+    EXPECT_EQ(Unbroken(Script(ScriptId::Hints).Steps.at(h.Step).Lines[0].Text).rfind(h.Start, 0), 0u) << h.Step;
 }
 
-// Types a message to its end in the window; the lowest line's top and the widest line's end.
-void TypeOut(const std::string& text, double& lastLineTop, double& widest) {
+// Types a message to its end in the window; the lowest line's top, the widest line's end, and the
+// text with "|" wherever the window broke a line by itself.
+void TypeOut(const std::string& text, double& lastLineTop, double& widest, std::string& breaks) {
   MessagePhase() = 0;
   widest = 0;
+  breaks.clear();
   for (int frame = 0; frame < 1000 && MessagePhase() != 3; ++frame) {
+    const double top = MessageY;
+    const Integer at = MessageCursor();
+    const bool typing = MessagePhase() == 2 && at <= CharacterCount(text);
     TypeMessage(MESWI, text);
     widest = std::max(widest, MessageX);
+    if (!typing) continue;
+    const std::string c = CharacterAt(text, at);
+    if (MessageY > top && c != "&") breaks += "|";
+    breaks += c;
   }
   lastLineTop = MessageY;
 }
@@ -182,8 +198,12 @@ TEST_F(Scripts, EveryMessageFitsTheWindowAboveTheCursorAndUsesOnlyItsCodes) {
         std::string text = WindowText(*line, static_cast<Integer>(pilot), c.Form);
         SCOPED_TRACE(std::string(ScriptName(c.Id)) + " step " + std::to_string(n) + ": " + text);
         double top = 0, widest = 0;
-        TypeOut(text, top, widest);
+        std::string breaks;
+        TypeOut(text, top, widest, breaks);
         ++checked;
+        // Every line is broken by hand ("&"), where the words allow: the window's own break falls
+        // wherever the margin is, in the middle of a word.
+        EXPECT_EQ(breaks.find('|'), std::string::npos) << breaks;
         // Five lines at most: the wait cursor stands in the sixth, from 105 down.
         EXPECT_LE(top + lineHeight, 105);
         // Only a closing "、" or "。" may hang past the margin, and it shows its mark.
