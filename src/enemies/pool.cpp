@@ -31,7 +31,7 @@ void ContactWithShip(Integer Slot) {
   const double shipRight = PlayerX + PlayerHitRight;
   const double shipBottom = PlayerY + PlayerHitBottom;
   if (shipLeft >= right || shipRight <= left || shipTop >= bottom || shipBottom <= top) return;
-  if (e.InUse <= 0 || e.NoContact != 0 || e.Intangible != 0 || PlayerInvulnerable != 0) return;
+  if (e.InUse <= 0 || e.NoContact != 0 || e.Intangible != 0 || !ShipCanBeHurt()) return;
   if (Shield > 0) {
     TakeShieldPoint();
     DamageEnemy(Slot, 5, 99, 0);

@@ -89,7 +89,7 @@ void TakeShieldPoint() {
 
 void TestBulletAgainstShip(Integer slot) {
   EnemyShotRec& b = EnemyShots(slot);
-  if (b.InUse == 0 || PlayerInvulnerable != 0) return;
+  if (b.InUse == 0 || !ShipCanBeHurt()) return;
   bool hit = PlayerX + PlayerHitLeft < b.PosX + b.HitRight && PlayerX + PlayerHitRight > b.PosX + b.HitLeft &&
              PlayerY + PlayerHitTop < b.PosY + b.HitBottom && PlayerY + PlayerHitBottom > b.PosY + b.HitTop;
   if (!hit) return;

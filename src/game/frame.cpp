@@ -19,7 +19,7 @@ void TestTerrain() {
   // One point of the ship, 16 pixels from its left and 8 from its top, against the near layer's
   // hit mask; every frame on the scenery costs a shield point.
   if (GetPixel(HATBG, PlayerX + 16, PlayerY + 8) != PaletteColour(0)) return;
-  if (PlayerInvulnerable != 0 || TerrainArea != -1) return;
+  if (!ShipCanBeHurt() || TerrainArea != -1) return;
   if (Shield >= 1) TakeShieldPoint();
   else KillPlayer();
 }

@@ -23,6 +23,7 @@ double PlayerDirX, PlayerDirY;
 Integer PlayerTilt;
 Integer PlayState;
 Integer PlayerInvulnerable;
+bool UnhurtRun;
 double PlayerHitLeft, PlayerHitTop, PlayerHitRight, PlayerHitBottom;
 Integer Shield;
 Integer PowerLevel;
@@ -93,6 +94,7 @@ void ResetGameState() {
   KeyState = {};
   PlayerX = PlayerY = PlayerDirX = PlayerDirY = 0;
   PlayerTilt = PlayState = PlayerInvulnerable = 0;
+  UnhurtRun = false;
   PlayerHitLeft = PlayerHitTop = PlayerHitRight = PlayerHitBottom = 0;
   Shield = PowerLevel = ChargeCount = ChargeMax = 0;
   WeaponRate = {};

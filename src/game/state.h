@@ -54,6 +54,11 @@ extern double PlayerDirX, PlayerDirY;
 extern Integer PlayerTilt;
 extern Integer PlayState;
 extern Integer PlayerInvulnerable;
+// The runner's unhurt ship (--unhurt): bullets, contact and scenery pass it by, and nothing of the
+// run is saved, so a run can reach any fight without touching the player's files.
+extern bool UnhurtRun;
+// Whether bullets, contact and scenery can hurt the ship now.
+inline bool ShipCanBeHurt() { return PlayerInvulnerable == 0 && !UnhurtRun; }
 extern double PlayerHitLeft, PlayerHitTop, PlayerHitRight, PlayerHitBottom;
 extern Integer Shield;
 extern Integer PowerLevel;

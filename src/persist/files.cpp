@@ -196,6 +196,11 @@ void LoadSaveFile(Integer kind) {
 }
 
 void SaveSaveFile(Integer kind) {
+  if (UnhurtRun) {
+    // An unhurt run's scores and clears were not earned: the player's files stay as they were.
+    if (kind == 0 || kind == 1) LogEvent("save-skipped", "file=" + std::string(SaveFileNames[kind]));
+    return;
+  }
   std::vector<uint8_t> bytes;
   if (kind == 0) {
     bytes = ScoreFileBytes();

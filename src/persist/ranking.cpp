@@ -176,6 +176,8 @@ void RankingNameEntry(Integer& difficulty, Integer place, Integer& pilot) {
   }
 }
 
+bool NameEntryOpen() { return OpenEntrySlot >= 0; }
+
 void SaveNameEntryOnQuit() {
   if (OpenEntrySlot < 0) return;
   StoreTypedName();

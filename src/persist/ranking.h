@@ -16,6 +16,8 @@ bool EnterRanking();
 // The name-entry screen, with a frame loop of its own; returns when the name is finished or the
 // reset key has sent the game back to the title (the name then keeps what was typed).
 void RankingNameEntry(Integer& difficulty, Integer place, Integer& pilot);
+// Whether the name-entry screen's loop is running.
+bool NameEntryOpen();
 // Quitting from inside the name entry: the name as typed so far goes into the ranking, which is
 // saved, so a new high score is not lost. Does nothing when no name entry is open.
 void SaveNameEntryOnQuit();

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/version.h"
+#include "game/autopilot.h"
 #include "game/state.h"
 #include "platform/files.h"
 #include "platform/menu_bar.h"
@@ -29,7 +30,7 @@ const std::map<std::string, Long> ScriptKeys = {
 };
 
 // A headless run has no devices: without a script it holds nothing.
-enum class Source { Nothing, Devices, Script };
+enum class Source { Nothing, Devices, Script, Autopilot };
 Source Chosen = Source::Nothing;
 InputScript Script;
 size_t NextStep = 0;
@@ -364,6 +365,8 @@ std::string InputScriptText(const InputScript& script) {
 
 void UseDeviceInput() { Chosen = Source::Devices; }
 
+void UseAutopilotInput() { Chosen = Source::Autopilot; }
+
 void UseScriptInput(InputScript script) {
   Chosen = Source::Script;
   Script = std::move(script);
@@ -402,14 +405,18 @@ void NoteRecordingStart(uint32_t seed) {
 
 void TakeInputSample() {
   InputSample s;
-  if (Chosen == Source::Script) {
-    AdvanceScript();
-    s = ScriptSample;
+  if (Chosen == Source::Script || Chosen == Source::Autopilot) {
+    if (Chosen == Source::Script) {
+      AdvanceScript();
+      s = ScriptSample;
+    } else if (AutopilotActive()) {
+      AutopilotHeldKeys(s.HeldKeys);
+    }
     if (!IsHeadless()) {
-      // Watching a replay in the window: the player may still quit or switch the screen mode,
-      // and once it has ended the game is the player's.
+      // Watching a replay or the pilot in the window: the player may still quit or switch the
+      // screen mode, and once a replay has ended the game is the player's.
       InputSample own = DeviceSample();
-      if (ScriptEnded()) {
+      if (Chosen == Source::Script && ScriptEnded()) {
         s = own;
       } else {
         for (Long key : own.HeldKeys)

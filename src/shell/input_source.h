@@ -56,6 +56,8 @@ void UseDeviceInput();
 // Plays `script` back; in a window the player's own keys are ignored except Esc and F2, and once
 // the script has ended the devices take over.
 void UseScriptInput(InputScript script);
+// The test pilot plays; in a window the player may still quit or switch the screen mode.
+void UseAutopilotInput();
 // Records every sample and menu command from now on (the header is filled at start-up).
 void StartRecording();
 bool Recording();

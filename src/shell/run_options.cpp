@@ -1,7 +1,7 @@
 #include "shell/run_options.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -19,6 +19,7 @@
 #include "shell/commands.h"
 #include "shell/input_source.h"
 #include "shell/main_loop.h"
+#include "shell/play_log.h"
 #include "shell/startup.h"
 #include "stages/timeline.h"
 #include "story/scenes.h"
@@ -34,6 +35,7 @@ Integer LoggedScene = -1;
 std::vector<double> StepMicros;
 bool StartAreaPending = false;
 bool StartScenePending = false;
+bool RunDifficultyPending = false;
 // The player's difficulty before --start-area replaced it; -1 when nothing was replaced.
 Integer PlayerDifficulty = -1;
 
@@ -59,21 +61,30 @@ double Percentile(std::vector<double> v, double p) {
   return v[at];
 }
 
+// The CPU time this thread has used, in microseconds. Costs are measured in it rather than by the
+// clock on the wall, so that the other processes of a busy machine, which take the processor from
+// the game now and then for a few milliseconds, do not count as the game's.
+double ThreadMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
 // Cost of one plain 480 x 480 copy on this machine, the yardstick of the frame figures.
 double SurfaceCopyMicros() {
   Surface a, b;
   CreateSurface(a, 480, 480, 0x123456);
   CreateSurface(b, 480, 480);
   constexpr int Rounds = 2000;
-  auto start = std::chrono::steady_clock::now();
+  const double start = ThreadMicros();
   for (int i = 0; i < Rounds; ++i) {
     a.Pixels[i % a.Pixels.size()] ^= 1;  // keep the copies from being folded away
     BitBlt(b, 0, 0, 480, 480, a, 0, 0, SRCCOPY);
   }
-  auto end = std::chrono::steady_clock::now();
+  const double end = ThreadMicros();
   volatile uint32_t sink = b.Pixels[7];
   (void)sink;
-  return std::chrono::duration<double, std::micro>(end - start).count() / Rounds;
+  return (end - start) / Rounds;
 }
 
 }  // namespace
@@ -100,21 +111,32 @@ const char* UsageText() {
          "  --scene N            skip the menus: start story scene N as a game of --pilot on the course\n"
          "                       of --route would reach it: 10 prologue, 11 before the final area,\n"
          "                       12 ending, 13 credits, 16 hint screen\n"
-         "  --route R            with --scene: the course's final area, 0 DARK HOLE (course A),\n"
-         "                       1 CONTROL CENTER (B), 2 AIR FORTRESS (C); default 0\n"
-         "  --pilot P            with --start-area or --scene: fly player record P, 1 BURNING RED,\n"
-         "                       2 SHINE BLUE, 3 WILD GREEN, 4 the edit record (weapons of type 4);\n"
-         "                       default 1\n"
-         "  --difficulty D       with --start-area or --scene: 0 EXPERT, 1 HARD, 2 NORMAL, 3 EASY,\n"
-         "                       4 BEGINNER; default 2\n"
+         "  --route R            with --scene (or --autoplay from the menus): the course, and so its\n"
+         "                       final area, 0 DARK HOLE (course A), 1 CONTROL CENTER (B),\n"
+         "                       2 AIR FORTRESS (C); default 0\n"
+         "  --pilot P            with --start-area, --scene or --autoplay: fly player record P,\n"
+         "                       1 BURNING RED, 2 SHINE BLUE, 3 WILD GREEN, 4 the edit record\n"
+         "                       (weapons of type 4); default 1\n"
+         "  --difficulty D       0 EXPERT, 1 HARD, 2 NORMAL, 3 EASY, 4 BEGINNER: with --start-area or\n"
+         "                       --scene the game's (default 2), otherwise the run's in place of the\n"
+         "                       saved one (not saved)\n"
          "  --area-frame F       with --start-area: start at frame F (-149..9999) of the area's clock, so\n"
          "                       F's waves and events come on the first frame; the ship still flies in,\n"
          "                       the scenery is brought up to F, the skipped frames' enemies are not there\n"
-         "  --bench N            run N ticks unpaced and print the frame-cost figures\n"
+         "  --bench N            run N ticks unpaced and print the frame-cost figures (CPU time)\n"
          "  --stress             with --start-area and --bench: keep all four pools full and the ship\n"
          "                       unhurt, to measure the heaviest game frame\n"
          "  --spawn T:KIND[:MEMBER]  at tick T put an enemy of KIND into play, with the member number\n"
          "                       MEMBER (default 0); may repeat\n"
+         "  --unhurt             nothing harms the ship (bullets, enemies, scenery); every other rule\n"
+         "                       holds; nothing of the run is saved (score.dat, data.dat)\n"
+         "  --slot N             with --start-area: play the area as course slot N (1..4 a regular\n"
+         "                       area, 5 the arena, 6 a final area), with that slot's rank, map level,\n"
+         "                       clear bonus and what follows the clear; default 1\n"
+         "  --autoplay [STYLE]   the test pilot plays (a testing aid): sharp (default) reacts at once,\n"
+         "                       human notices things 8 ticks late and taps fire at most 5 times a\n"
+         "                       second; from power-on it picks --pilot (1..3) and the course of\n"
+         "                       --route, and after its game it chooses END on the title\n"
          "  --data DIR           use another data folder\n"
          "  --scale N            draw the window's picture N times its size (1..8) for this run\n"
          "  --version            print the version\n"
@@ -186,6 +208,7 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
     } else if (arg == "--difficulty") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 0, 4, o.StartDifficulty)) return error = "--difficulty needs a number from 0 to 4", false;
+      o.DifficultyGiven = true;
     } else if (arg == "--area-frame") {
       if (!value(v)) return false;
       if (!ParseNumber(v, AreaStartFrame + 1, 9999, o.AreaFrameStart))
@@ -202,6 +225,16 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
       o.Spawns.push_back({numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : 0});
     } else if (arg == "--stress") {
       o.Stress = true;
+    } else if (arg == "--unhurt") {
+      o.Unhurt = true;
+    } else if (arg == "--slot") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 1, 6, o.Slot)) return error = "--slot needs a course slot from 1 to 6", false;
+    } else if (arg == "--autoplay") {
+      o.Autoplay = true;
+      // The style is optional: a following word that names one is taken as it.
+      if (i + 1 < argc && (std::string(argv[i + 1]) == "sharp" || std::string(argv[i + 1]) == "human"))
+        o.AutoplayStyle = std::string(argv[++i]) == "human" ? AutopilotStyle::Human : AutopilotStyle::Sharp;
     } else if (arg == "--data") {
       if (!value(v)) return false;
       o.DataFolder = v;
@@ -211,6 +244,14 @@ bool ParseRunOptions(int argc, char** argv, RunOptionsRec& o, std::string& error
     }
   }
   if (o.StartAreaId > 0 && o.Scene > 0) return error = "--start-area and --scene cannot be used together", false;
+  if (o.Slot > 0 && o.StartAreaId == 0) return error = "--slot needs --start-area", false;
+  if (o.Slot > 0 && !SlotCanHold(static_cast<Integer>(o.Slot), static_cast<Integer>(o.StartAreaId)))
+    return error = "--slot: a regular area plays in slots 1 to 4, the arena (7) in 5 and a final area (8 to 10) in 6",
+           false;
+  if (o.Autoplay && !o.InputFile.empty()) return error = "--autoplay and --input cannot be used together", false;
+  if (o.Autoplay && o.Pilot == 4 && o.StartAreaId == 0 && o.Scene == 0)
+    return error = "--autoplay from the menus picks --pilot 1 to 3 (the edit record needs the final areas cleared)",
+           false;
   return true;
 }
 
@@ -218,6 +259,8 @@ bool ApplyRunOptions(std::string& error) {
   LoggedScene = -1;
   StepMicros.clear();
   PlayerDifficulty = -1;
+  UnhurtRun = RunOptions.Unhurt;
+  ResetPlayLog();
   if (!RunOptions.LogFile.empty() && !OpenEventLog(RunOptions.LogFile)) {
     error = "cannot write the log " + RunOptions.LogFile;
     return false;
@@ -265,19 +308,24 @@ bool ApplyRunOptions(std::string& error) {
       for (const auto& spawn : h.Spawns) RunOptions.Spawns.push_back({spawn[0], spawn[1], spawn[2]});
     }
     UseScriptInput(std::move(script));
+  } else if (RunOptions.Autoplay) {
+    UseAutopilotInput();
   } else {
     UseDeviceInput();
   }
   StartAreaPending = RunOptions.StartAreaId > 0;
   StartScenePending = RunOptions.Scene > 0;
+  RunDifficultyPending = RunOptions.DifficultyGiven && !StartAreaPending && !StartScenePending;
   // Every game played in the window is kept; a run may ask for its own recording.
-  if (!RunOptions.RecordFile.empty() || (!RunOptions.Headless && RunOptions.InputFile.empty())) StartRecording();
+  if (!RunOptions.RecordFile.empty() || (!RunOptions.Headless && RunOptions.InputFile.empty() && !RunOptions.Autoplay))
+    StartRecording();
   return true;
 }
 
 void EndOfTick() {
   NoteSceneChange();
   NoteSceneForRecording(SceneNo);
+  LogPlayEvents();
   for (const auto& [tick, file] : RunOptions.Shots) {
     if (tick != Tick) continue;
     Surface shown;
@@ -299,7 +347,13 @@ void MeasureSceneStep(void (*step)()) {
     SetTitleMenus(false);
     StartGameAtArea(static_cast<Integer>(RunOptions.StartAreaId), static_cast<Integer>(RunOptions.Pilot),
                     static_cast<Integer>(RunOptions.StartDifficulty),
-                    static_cast<Integer>(RunOptions.AreaFrameStart));
+                    static_cast<Integer>(RunOptions.AreaFrameStart),
+                    static_cast<Integer>(std::max(RunOptions.Slot, 1L)));
+  }
+  if (RunDifficultyPending) {
+    RunDifficultyPending = false;
+    PlayerDifficulty = Difficulty;
+    Difficulty = static_cast<Integer>(RunOptions.StartDifficulty);
   }
   if (StartScenePending) {
     StartScenePending = false;
@@ -313,9 +367,9 @@ void MeasureSceneStep(void (*step)()) {
     step();
     return;
   }
-  auto start = std::chrono::steady_clock::now();
+  const double start = ThreadMicros();
   step();
-  StepMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  StepMicros.push_back(ThreadMicros() - start);
 }
 
 void RestorePlayerSettings() {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/autopilot.h"
 #include "stages/timeline.h"
 
 struct RunOptionsRec {
@@ -23,6 +24,7 @@ struct RunOptionsRec {
   long StartAreaId = 0;  // 1..10: skip the menus and play this area in course slot 1
   long Pilot = 1;        // the player record flown from --start-area (1..3 the pilots, 4 the edit record)
   long StartDifficulty = 2;
+  bool DifficultyGiven = false;
   long AreaFrameStart = AreaStartFrame + 1;  // with --start-area: the timeline's first frame
   long Scene = 0;  // 10..16: skip the menus and start this story scene
   long Route = 0;  // with Scene: the course's final area minus 8
@@ -31,6 +33,10 @@ struct RunOptionsRec {
     long AtTick, Kind, Member;
   };
   std::vector<SpawnRequest> Spawns;  // enemies put into play at a tick, before its scene step
+  bool Unhurt = false;  // nothing harms the ship, and nothing of the run is saved
+  long Slot = 0;        // with --start-area: the course slot the area is played as (0: slot 1)
+  bool Autoplay = false;  // the test pilot plays
+  AutopilotStyle AutoplayStyle = AutopilotStyle::Sharp;
 };
 extern RunOptionsRec RunOptions;
 

@@ -4,6 +4,7 @@
 
 #include "enemies/state.h"
 #include "core/random.h"
+#include "game/autopilot.h"
 #include "game/state.h"
 #include "persist/files.h"
 #include "game/controls.h"
@@ -26,6 +27,7 @@ void ResetAllState() {
   ResetInputState();
   ResetSoundState();
   ResetShellState();
+  StopAutopilot();
   CreateScreens();
 }
 
@@ -35,6 +37,10 @@ void StartUp() {
                       : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
   SeedRandom(seed);
   LogEvent("seed", "value=" + std::to_string(seed));
+  if (RunOptions.Autoplay) {
+    ChooseAutopilotGame(static_cast<Integer>(RunOptions.Pilot), static_cast<Integer>(RunOptions.Route));
+    StartAutopilot(RunOptions.AutoplayStyle, seed);
+  }
   LoadMainWindow();
   PrepareReplayStart();
   LoadStartupData();

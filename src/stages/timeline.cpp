@@ -212,17 +212,19 @@ void CatchUpClock(Integer firstFrame) {
   SoundMute = 0;
 }
 
-// The first course that holds the area, with the area moved to slot 1: a regular area swaps places
-// with the course's first area; the arena or a final area simply takes slot 1.
-void SetRunnerCourse(Integer area) {
+// The first course that holds the area, with the area moved to `slot`: a regular area swaps places
+// with the area of that slot; in its own slot (the arena's 5, a final area's 6) the course stays as
+// it is, and elsewhere the arena or a final area simply takes the slot.
+void SetRunnerCourse(Integer area, Integer slot) {
   int course = 0;
   for (int c = 2; c >= 0; --c)
     if (std::ranges::find(CourseAreas[c], area) != std::end(CourseAreas[c])) course = c;
   AreaOrder(0) = 0;
   for (int j = 1; j <= 6; ++j) AreaOrder(j) = CourseAreas[course][j - 1];
-  for (int j = 2; j <= 4; ++j)
-    if (AreaOrder(j) == area) AreaOrder(j) = AreaOrder(1);
-  AreaOrder(1) = area;
+  if (AreaOrder(slot) == area) return;
+  for (int j = 1; j <= 4; ++j)
+    if (AreaOrder(j) == area) AreaOrder(j) = AreaOrder(slot);
+  AreaOrder(slot) = area;
 }
 
 }  // namespace
@@ -302,9 +304,17 @@ void BeginRunnerGame(Integer pilot, Integer difficulty) {
   PlayerX = PlayerY = PlayerDirX = PlayerDirY = 0;
 }
 
-void StartGameAtArea(Integer area, Integer pilot, Integer difficulty, Integer firstFrame) {
+bool SlotCanHold(Integer slot, Integer area) {
+  if (area >= 1 && area <= 6) return slot >= 1 && slot <= 4;
+  return (area == 7 && slot == 5) || (area >= 8 && area <= 10 && slot == 6);
+}
+
+void StartGameAtArea(Integer area, Integer pilot, Integer difficulty, Integer firstFrame, Integer slot) {
   BeginRunnerGame(pilot, difficulty);
-  SetRunnerCourse(area);
+  SetRunnerCourse(area, slot);
+  // A game that reached this slot without a continue: one spare point more for each area cleared.
+  CourseSlot = slot;
+  SparePoints = static_cast<Integer>(SparePoints + slot - 1);
   StartArea();
   CatchUpClock(firstFrame);
   SceneNo = SceneGame;

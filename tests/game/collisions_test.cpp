@@ -105,16 +105,19 @@ TEST_F(Collisions, EveryDamageSourceTakesAShieldPointOrTheShip) {
     Source From;
     int Shield;
     bool BulletStays;  // for the bullet sources
+    bool Unhurt = false;  // the runner's unhurt ship: everything passes it by
   };
   const Case cases[] = {
       {Terrain, 2, false},       {Terrain, 0, false},    {Bullet, 2, false},     {Bullet, 0, false},
       {BeamThatStays, 2, true},  {BeamThatStays, 0, true}, {BeamUsedUp, 2, false}, {Contact, 2, false},
-      {Contact, 0, false},
+      {Contact, 0, false},       {Terrain, 0, false, true}, {Bullet, 2, true, true}, {Bullet, 0, true, true},
+      {BeamUsedUp, 2, true, true}, {Contact, 2, false, true}, {Contact, 0, false, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "source " << c.From << " shield " << c.Shield);
+    SCOPED_TRACE(testing::Message() << "source " << c.From << " shield " << c.Shield << " unhurt " << c.Unhurt);
     SetUp();
     Shield = static_cast<Integer>(c.Shield);
+    UnhurtRun = c.Unhurt;
     EnemyShotRec* bullet = nullptr;
     switch (c.From) {
       case Terrain:
@@ -136,11 +139,15 @@ TEST_F(Collisions, EveryDamageSourceTakesAShieldPointOrTheShip) {
         e.NoContact = 0;
         Integer slot = 6;
         UpdateEnemy(slot, e.Kind);
-        EXPECT_EQ(e.HitPoints, c.Shield > 0 ? 15 : 20);  // a shielded ram hurts the enemy
+        EXPECT_EQ(e.HitPoints, c.Shield > 0 && !c.Unhurt ? 15 : 20);  // a shielded ram hurts the enemy
         break;
       }
     }
-    if (c.Shield > 0) {
+    if (c.Unhurt) {
+      EXPECT_EQ(Shield, c.Shield);
+      EXPECT_EQ(PlayState, 0);
+      EXPECT_TRUE(Sounds().empty());
+    } else if (c.Shield > 0) {
       EXPECT_EQ(Shield, c.Shield - 1);
       EXPECT_EQ(PlayState, 0);
       EXPECT_EQ(CountSound(12), 1);

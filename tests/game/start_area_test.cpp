@@ -52,7 +52,9 @@ TEST_F(AreaStart, RunnerStartsLateOnTheAreaClock) {
 TEST_F(AreaStart, RunnerRefusesValuesOutsideTheirRanges) {
   for (const char* args : {"--start-area 0", "--start-area 11", "--pilot 5", "--pilot 0", "--difficulty 5",
                            "--difficulty -1", "--start-area", "--area-frame -150", "--area-frame 10000",
-                           "--area-frame x"})
+                           "--area-frame x", "--slot 2", "--start-area 3 --slot 0", "--start-area 3 --slot 7",
+                           "--start-area 3 --slot 5", "--start-area 7 --slot 4", "--start-area 9 --slot 5",
+                           "--autoplay --pilot 4 --frames 5"})
     EXPECT_EQ(Shell(std::string(VELTRA_EXE) + " --headless " + args + " >/dev/null 2>&1"), 2) << args;
 }
 
@@ -112,6 +114,81 @@ TEST_F(AreaStart, RankAndMapLevelFollowDifficultyAndSlot) {
         EXPECT_EQ(Rank, 1);
         EXPECT_EQ(MapLevel, d == 2 ? 1 : 2);
       }
+}
+
+TEST_F(AreaStart, RunnerSlotGivesTheSlotsRankMapLevelAndSparePoints) {
+  // By difficulty, the rank and map level of course slots 1..6 as --slot starts them. A regular
+  // area (3) plays slots 1..4, the arena slot 5 and the final area (8) slot 6.
+  struct Row {
+    int Rank[6];
+    int MapLevel[6];
+  };
+  const Row rows[5] = {
+      {{1, 1, 0, 0, 0, 0}, {1, 2, 2, 2, 2, 2}},  // EXPERT
+      {{2, 1, 1, 0, 0, 0}, {1, 1, 2, 2, 2, 2}},  // HARD
+      {{2, 2, 1, 1, 0, 0}, {1, 1, 1, 1, 1, 1}},  // NORMAL
+      {{2, 2, 1, 1, 0, 0}, {1, 1, 1, 1, 1, 1}},  // EASY
+      {{1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}},  // BEGINNER: the start-up rank stays
+  };
+  StartUp();
+  for (int d = 0; d <= 4; ++d)
+    for (int slot = 1; slot <= 6; ++slot) {
+      SCOPED_TRACE(testing::Message() << "difficulty " << d << " slot " << slot);
+      const Integer area = slot <= 4 ? 3 : slot == 5 ? 7 : 8;
+      Rank = 1;
+      StartGameAtArea(area, 1, static_cast<Integer>(d), AreaStartFrame + 1, static_cast<Integer>(slot));
+      EXPECT_EQ(CourseSlot, slot);
+      EXPECT_EQ(AreaId, area);
+      EXPECT_EQ(Rank, rows[d].Rank[slot - 1]);
+      EXPECT_EQ(MapLevel, rows[d].MapLevel[slot - 1]);
+      EXPECT_EQ(SparePoints, slot + 1);  // one for each slot cleared before it
+      EXPECT_EQ(PracticeMode, 0);
+    }
+}
+
+TEST_F(AreaStart, RunnerSlotFillsTheOtherSlotsFromTheAreasCourse) {
+  struct Case {
+    int Area, Slot;
+    std::vector<int> Order;  // slots 1..6
+  };
+  const Case cases[] = {{3, 1, {3, 4, 5, 6, 7, 8}}, {3, 3, {5, 4, 3, 6, 7, 8}}, {6, 2, {3, 6, 5, 4, 7, 8}},
+                        {2, 4, {5, 6, 1, 2, 7, 9}}, {7, 5, {3, 4, 5, 6, 7, 8}}, {10, 6, {1, 2, 3, 4, 7, 10}}};
+  StartUp();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "area " << c.Area << " slot " << c.Slot);
+    StartGameAtArea(static_cast<Integer>(c.Area), 1, 2, AreaStartFrame + 1, static_cast<Integer>(c.Slot));
+    std::vector<int> order;
+    for (int j = 1; j <= 6; ++j) order.push_back(AreaOrder(j));
+    EXPECT_EQ(order, c.Order);
+  }
+}
+
+TEST_F(AreaStart, RunnerSlotsClearBonusAndWhatFollowsTheClear) {
+  // The ship gone after the boss: the clear wait pays the slot's bonus at 100 and moves on at 201.
+  // With no shield, no power and 3 ships a regular slot s pays 1000 s + 1500; the final slot pays
+  // 1000 a ship, 400 a spare point (7 after five clears), 6000 and 3000.
+  struct Case {
+    int Area, Slot;
+    Long Bonus;
+    Integer NextScene, NextSlot, NextArea;
+  };
+  const Case cases[] = {{3, 2, 3500, SceneGame, 3, 5},   {3, 4, 5500, SceneGame, 5, 7},
+                        {7, 5, 6500, SceneFinalStory, 6, 8}, {8, 6, 14800, SceneEnding, 6, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "area " << c.Area << " slot " << c.Slot);
+    StartUp();
+    Options(20) = 3;
+    StartGameAtArea(static_cast<Integer>(c.Area), 1, 2, AreaStartFrame + 1, static_cast<Integer>(c.Slot));
+    ASSERT_EQ(Lives, 3);
+    PlayState = 20;
+    PlayerY = -100;
+    RunPasses("", 100);
+    EXPECT_EQ(WorkInt(9), c.Bonus);
+    RunPasses("", 101);
+    EXPECT_EQ(SceneNo, c.NextScene);
+    EXPECT_EQ(CourseSlot, c.NextSlot);
+    EXPECT_EQ(AreaId, c.NextArea);
+  }
 }
 
 TEST_F(AreaStart, AnAreaStartsWithEmptyPoolsAndAFreshShip) {

@@ -260,4 +260,25 @@ TEST_F(SaveFilesTest, SavesReplaceTheFileWholeAndAreLogged) {
   EXPECT_EQ(events, (std::vector<std::string>{"event=save file=score.dat", "event=save file=data.dat"}));
 }
 
+TEST_F(SaveFilesTest, AnUnhurtRunSavesNothing) {
+  const std::string log = Folder + "/events.log";
+  ASSERT_TRUE(OpenEventLog(log));
+  LoadStartupData();
+  WriteSaved("data.dat", OptionBytes(std::vector<int>(DefaultOptions, DefaultOptions + 21)));
+  const std::vector<uint8_t> before = ReadSaved("data.dat");
+  UnhurtRun = true;
+  RankScore(0) = 9999999;
+  Difficulty = 0;
+  SaveSaveFile(0);
+  SaveSaveFile(1);
+  CloseEventLog();
+
+  EXPECT_TRUE(ReadSaved("score.dat").empty());
+  EXPECT_EQ(ReadSaved("data.dat"), before);
+  std::ifstream in(log);
+  std::vector<std::string> events;
+  for (std::string line; std::getline(in, line);) events.push_back(line.substr(line.find("event=")));
+  EXPECT_EQ(events, (std::vector<std::string>{"event=save-skipped file=score.dat", "event=save-skipped file=data.dat"}));
+}
+
 }  // namespace
