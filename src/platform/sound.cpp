@@ -157,6 +157,7 @@ void StartAudio() {
   fluid_settings_setnum(Settings, "synth.sample-rate", MusicRate);
   fluid_settings_setnum(Settings, "synth.gain", MusicGain);
   Synth = new_fluid_synth(Settings);
+  SetUpChorusControl(Synth);
   // Loading the SoundFont takes a moment; the first frames need not wait for it.
   SoundFontLoader = std::thread([] {
     for (const char* path : SoundFontPaths) {
@@ -171,6 +172,23 @@ void StartAudio() {
 }
 
 }  // namespace
+
+void SetUpChorusControl(fluid_synth_t* synth) {
+  fluid_mod_t* standard = new_fluid_mod();
+  fluid_mod_set_source1(standard, 93, FLUID_MOD_CC | FLUID_MOD_UNIPOLAR | FLUID_MOD_LINEAR | FLUID_MOD_POSITIVE);
+  fluid_mod_set_source2(standard, 0, 0);
+  fluid_mod_set_dest(standard, GEN_CHORUSSEND);
+  fluid_synth_remove_default_mod(synth, standard);
+  // The send falls by the whole scale (1000) as the controller goes from 127 down to 0.
+  fluid_mod_t* cut = new_fluid_mod();
+  fluid_mod_set_source1(cut, 93, FLUID_MOD_CC | FLUID_MOD_UNIPOLAR | FLUID_MOD_LINEAR | FLUID_MOD_NEGATIVE);
+  fluid_mod_set_source2(cut, 0, 0);
+  fluid_mod_set_dest(cut, GEN_CHORUSSEND);
+  fluid_mod_set_amount(cut, -1000);
+  fluid_synth_add_default_mod(synth, cut, FLUID_SYNTH_ADD);
+  delete_fluid_mod(standard);
+  delete_fluid_mod(cut);
+}
 
 void LoadSoundEffects() {
   StartAudio();

@@ -26,6 +26,11 @@ void MusicClose();
 extern const std::array<const char*, 3> SoundFontPaths;  // tried in this order
 extern const double MusicGain;
 constexpr int MusicRate = 44100;
+typedef struct _fluid_synth_t fluid_synth_t;
+// Makes controller 93 set each voice's chorus: 0 none, 127 the SoundFont preset's own send. The
+// standard mapping can only add to a preset's send, and TimGM6mb gives its string ensembles a full
+// send of their own, whose swirling stereo all but cancels on a mono speaker.
+void SetUpChorusControl(fluid_synth_t* synth);
 
 // Closes the track, as a fresh start has none.
 void ResetAudioState();

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "audio_probe.h"
+#include "common/game_test.h"
+#include "play_mix.h"
 
 namespace {
 
@@ -43,7 +48,7 @@ const EffectUse Effects[] = {
     {14, 0.1, 0.5, false, "a large bullet fires"},
     {15, 0.05, 0.25, false, "an ordinary enemy shot, many enemies at a time"},
     {16, 0.2, 0.8, false, "a missile or mine is launched"},
-    {17, 0.15, 0.6, false, "a launch, a pair of large orbs"},
+    {17, 0.08, 0.24, false, "a launch, a pair of large orbs, again every eighth frame (240 ms)"},
     {18, 0.3, 1.0, false, "a bomb drops"},
     {19, 0.3, 1.0, false, "a mine blows up"},
     {20, 0.3, 1.5, true, "the siren of area 10, on every frame for 291 frames"},
@@ -122,6 +127,10 @@ TEST(MusicContent, EveryTrackPlaysInFluidSynthAsAWholePiece) {
     if (track.IntroMs > 0) {
       EXPECT_GT(midi.FirstTuneMs, track.IntroMs - BlockMs) << "a tune note inside the intro";
     }
+    // The loop check restarts a finished track up to a second after its end, cutting whatever
+    // still sounds: a piece ends on a held chord and a rest in which it rings out.
+    EXPECT_GE(midi.EndMs - midi.Ms, 1000) << "the last chord has no time to ring out";
+    EXPECT_LE(midi.EndMs - midi.Ms, 2000) << "a long silence before the restart";
   }
 }
 
@@ -165,7 +174,103 @@ TEST(MusicContent, TracksSitAtOneLoudnessWithRoomForTheEffects) {
   for (const auto& [number, height] : heights)
     EXPECT_GE(height, loudestMusic - BuriedDb) << "effect " << number << " is buried under the music";
 }
+
+// A voice through TimGM6mb's chorus swirls in stereo and all but cancels on a mono speaker, so
+// each voice's chorus is set in the sources (controller 93) to keep it within 3 dB folded to mono.
+// The first 12 s of every voice are measured: each has played by then.
+TEST(MusicContent, EveryVoiceKeepsItsLevelInMono) {
+  constexpr double Seconds = 12;
+  constexpr double MaxLossDb = 3.0;
+  for (const TrackUse& track : Tracks) {
+    const std::string file = DataFolder + "/" + track.File;
+    const MidiProbe midi = ProbeMidi(file);
+    ASSERT_TRUE(midi.Loaded) << track.File;
+    for (int channel = 0; channel < 16; ++channel) {
+      if (midi.Notes[channel] == 0) continue;
+      SCOPED_TRACE(std::string(track.File) + " channel " + std::to_string(channel + 1));
+      const StereoSound voice = RenderMidi(file, channel, "", Seconds);
+      const Levels stereo = MeasureLevels(voice);
+      ASSERT_GT(stereo.Lufs, -70) << "silent in the first " << Seconds << " s";
+      EXPECT_GE(MeasureLevels(MonoFold(voice)).Lufs, stereo.Lufs - MaxLossDb);
+    }
+  }
+}
+
+struct PlayLog {
+  const char* File;  // in tests/content/play: the game's --log of the run
+  const char* Play;
+};
+
+// Runs of 2000 ticks (a minute at the game's 30 ms frames), each flown by a scripted player who
+// fires all the time and survives: build/veltra --headless --start-area A [--area-frame 5000]
+// --frames 2000 --input SCRIPT --log FILE.
+const PlayLog PlayLogs[] = {
+    {"area1.log", "area 1 over b01"},
+    {"area2.log", "area 2 over b02"},
+    {"area7.log", "area 7 over b05"},
+    {"area8.log", "area 8 over b08"},
+    {"area10.log", "area 10 over b08, thick with large bullets, beams and hits"},
+};
+
+// Play as it sounds: the logged effects replayed through the mixer's rules over the music at the
+// game's gain. At the median of the 3 s windows the effects sit within 5 dB of the music, so the
+// frequent effects neither bury the arrangement nor vanish under it.
+TEST(MusicContent, EffectsSitWithTheMusicInPlay) {
+  constexpr double WithinDb = 5.0;
+  constexpr int MinWindows = 90;  // 3 s windows every half second: most of the minute is play
+  std::map<std::string, StereoSound> renders;
+  for (const PlayLog& log : PlayLogs) {
+    SCOPED_TRACE(std::string(log.File) + ": " + log.Play);
+    PlayEvents events;
+    ASSERT_TRUE(ReadPlayEvents(std::string(VELTRA_SOURCE_DIR) + "/tests/content/play/" + log.File, events));
+    const PlayBalance balance = MeasurePlayBalance(ReplayPlay(events, DataFolder, DefaultFrameMs, renders));
+    ASSERT_GE(balance.Windows, MinWindows);
+    EXPECT_LE(std::abs(balance.MedianDb), WithinDb) << "effects over the music at the median";
+  }
+}
 #endif
+
+void WriteWav(const std::string& path, const std::vector<int16_t>& samples) {
+  auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  const uint32_t bytes = static_cast<uint32_t>(samples.size() * 2);
+  std::ofstream out(path, std::ios::binary);
+  out << "RIFF" << u32(36 + bytes) << "WAVEfmt " << u32(16) << std::string{1, 0, 1, 0} << u32(MixerRate)
+      << u32(MixerRate * 2) << std::string{2, 0, 16, 0} << "data" << u32(bytes);
+  out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
+
+// The replay follows the mixer: an effect starts at the first 1024-sample block edge after its
+// frame, a later one cuts it, of two requests before one edge only the later sounds, and an
+// effect heard in full stops at its end; both channels carry it. Lines that are not events count
+// for nothing.
+TEST(PlayMix, EffectsFollowTheMixersRules) {
+  const std::string folder = MakeTempFolder("playmix");
+  WriteWav(folder + "/s01.wav", std::vector<int16_t>(5000, 16384));  // 0.5
+  WriteWav(folder + "/s02.wav", std::vector<int16_t>(5000, -8192));  // -0.25
+  const std::string log = folder + "/play.log";
+  // At 30 ms a frame: tick 1 is sample 1323 (block edge 2048), 2 is 2646 (3072), 10 is 13230 (13312).
+  std::ofstream(log) << "tick=1 scene=0 event=sound n=1\ntick=2 scene=0 event=sound n=2\n"
+                        "tick=2 scene=0 event=sound n=1\ntick=10 scene=0 event=sound n=2\ntick=20 scene=0 event=wipe\n"
+                        "a line of another kind\ntick=6 scene=0 event=sound n=\n";
+  PlayEvents events;
+  ASSERT_TRUE(ReadPlayEvents(log, events));
+  std::map<std::string, StereoSound> renders;
+  const PlayMix mix = ReplayPlay(events, folder, DefaultFrameMs, renders);
+  ASSERT_EQ(mix.Effects.Left.size(), mix.Effects.Right.size());
+  ASSERT_GE(mix.Effects.Left.size(), 18312u);
+  struct Span {
+    size_t First, Last;
+    float Value;
+  };
+  const Span spans[] = {{0, 2048, 0}, {2048, 8072, 0.5f}, {8072, 13312, 0}, {13312, 18312, -0.25f},
+                        {18312, mix.Effects.Left.size(), 0}};
+  for (const Span& span : spans)
+    for (size_t i = span.First; i < span.Last; ++i) {
+      ASSERT_FLOAT_EQ(mix.Effects.Left[i], span.Value) << "sample " << i;
+      ASSERT_FLOAT_EQ(mix.Effects.Right[i], span.Value) << "sample " << i;
+    }
+  EXPECT_TRUE(mix.PlaySpans.empty()) << "no music, so nothing to measure against";
+}
 
 // The arrangement review renders one voice at a time: a channel with notes sounds alone, quieter
 // than the whole band, and a channel without notes is silence.

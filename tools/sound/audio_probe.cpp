@@ -102,6 +102,9 @@ MidiProbe ProbeMidi(const std::string& path) {
     while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && run.Frames < limit) {
       fluid_synth_write_float(synth, Block, left, 0, 1, right, 0, 1);
       run.Frames += Block;
+      const int total = fluid_player_get_total_ticks(player);
+      if (probe.EndMs == 0 && total > 0 && fluid_player_get_current_tick(player) >= total)
+        probe.EndMs = run.Frames * 1000.0 / run.Rate;
     }
     // A file the player cannot read ends at once, without a single tick.
     probe.Loaded =
@@ -130,7 +133,7 @@ int PassOneChannel(void* data, fluid_midi_event_t* event) {
 
 }  // namespace
 
-StereoSound RenderMidi(const std::string& path, int onlyChannel, const std::string& soundFont) {
+StereoSound RenderMidi(const std::string& path, int onlyChannel, const std::string& soundFont, double seconds) {
   StereoSound sound;
   std::string font = soundFont;
   for (const char* candidate : SoundFontPaths)
@@ -142,13 +145,14 @@ StereoSound RenderMidi(const std::string& path, int onlyChannel, const std::stri
   fluid_settings_setnum(settings, "synth.sample-rate", MusicRate);
   fluid_settings_setnum(settings, "synth.gain", MusicGain);
   fluid_synth_t* synth = new_fluid_synth(settings);
+  SetUpChorusControl(synth);
   fluid_player_t* player = new_fluid_player(synth);
   ChannelFilter filter{synth, onlyChannel};
   if (onlyChannel >= 0) fluid_player_set_playback_callback(player, PassOneChannel, &filter);
   if (fluid_synth_sfload(synth, font.c_str(), 1) != FLUID_FAILED && fluid_player_add(player, path.c_str()) == FLUID_OK &&
       fluid_player_play(player) == FLUID_OK) {
     constexpr int Block = 512;
-    const size_t limit = static_cast<size_t>(MusicRate) * 600;
+    const size_t limit = static_cast<size_t>(MusicRate * seconds);
     sound.Rate = MusicRate;
     while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && sound.Left.size() < limit) {
       const size_t at = sound.Left.size();
@@ -248,4 +252,26 @@ Levels MeasureLevels(const StereoSound& sound) {
   levels.PeakDb = peak > 0 ? 20 * std::log10(peak) : -200;
   levels.DcOffset = std::max(std::abs(sumLeft), std::abs(sumRight)) / n;
   return levels;
+}
+
+StereoSound MonoFold(const StereoSound& sound) {
+  StereoSound mono{sound.Rate, sound.Left, {}};
+  for (size_t i = 0; i < mono.Left.size() && i < sound.Right.size(); ++i) mono.Left[i] = (sound.Left[i] + sound.Right[i]) / 2;
+  mono.Right = mono.Left;
+  return mono;
+}
+
+std::vector<double> WindowLoudness(const StereoSound& sound, double windowSeconds, double hopSeconds) {
+  std::vector<double> loudness;
+  const size_t n = std::min(sound.Left.size(), sound.Right.size());
+  const size_t window = static_cast<size_t>(sound.Rate * windowSeconds);
+  const size_t hop = static_cast<size_t>(sound.Rate * hopSeconds);
+  if (sound.Rate <= 0 || window == 0 || hop == 0 || n < window) return loudness;
+  const std::vector<double> left = KWeightedSquares(sound.Left, sound.Rate);
+  const std::vector<double> right = KWeightedSquares(sound.Right, sound.Rate);
+  std::vector<double> prefix(n + 1, 0);
+  for (size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + left[i] + right[i];
+  for (size_t start = 0; start + window <= n; start += hop)
+    loudness.push_back(LoudnessOf((prefix[start + window] - prefix[start]) / window));
+  return loudness;
 }

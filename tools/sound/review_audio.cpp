@@ -8,16 +8,21 @@
 // With --voices it measures the arrangement of the MIDI files given instead: every channel
 // rendered alone, and the loudness of the whole track in every 10 s window (the breakdown and
 // the lift show there). --font renders them through another SoundFont, for comparing fonts.
+//
+// With --log it measures play as it sounds: the effects of each event log given, replayed through
+// the game's mixer rules over the area's track, and their short-term loudness against the music's.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "audio_probe.h"
 #include "platform/sound.h"
+#include "play_mix.h"
 
 namespace {
 
@@ -64,9 +69,11 @@ bool ReviewVoices(const std::vector<std::string>& files, const std::string& font
                 levels.Lufs, levels.PeakDb);
     for (int channel = 0; channel < 16; ++channel) {
       if (midi.Notes[channel] == 0) continue;
-      const Levels alone = MeasureLevels(RenderMidi(file, channel, font));
-      std::printf("  channel %2d%-8s %5d notes  alone %6.1f LUFS  peak %6.1f dBFS\n", channel + 1,
-                  channel == 9 ? " (drums)" : "", midi.Notes[channel], alone.Lufs, alone.PeakDb);
+      const StereoSound voice = RenderMidi(file, channel, font);
+      const Levels alone = MeasureLevels(voice);
+      std::printf("  channel %2d%-8s %5d notes  alone %6.1f LUFS  peak %6.1f dBFS  in mono %+5.1f dB\n", channel + 1,
+                  channel == 9 ? " (drums)" : "", midi.Notes[channel], alone.Lufs, alone.PeakDb,
+                  MeasureLevels(MonoFold(voice)).Lufs - alone.Lufs);
     }
     std::printf("  LUFS every %.0f s:", WindowSeconds);
     const size_t window = static_cast<size_t>(whole.Rate * WindowSeconds);
@@ -81,6 +88,45 @@ bool ReviewVoices(const std::vector<std::string>& files, const std::string& font
   return fine;
 }
 
+std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+bool ReviewPlay(const std::string& data, const std::vector<std::string>& logs, double frameMs) {
+  bool fine = true;
+  std::map<std::string, StereoSound> renders;
+  for (const std::string& log : logs) {
+    PlayEvents events;
+    if (!ReadPlayEvents(log, events)) {
+      std::printf("%s: unreadable\n", log.c_str());
+      fine = false;
+      continue;
+    }
+    const PlayMix mix = ReplayPlay(events, data, frameMs, renders);
+    const PlayBalance balance = MeasurePlayBalance(mix);
+    if (balance.Windows == 0) {
+      std::printf("%s: no play over music to measure\n", log.c_str());
+      fine = false;
+      continue;
+    }
+    std::printf("%s: %s, %zu effects, %d windows of 3 s: effects over the music %+.1f dB at the median, "
+                "louder in %.0f %%\n  share of the effects' energy:",
+                log.c_str(), Joined(mix.Tracks).c_str(), events.Sounds.size(), balance.Windows,
+                balance.MedianDb, 100 * balance.OverShare);
+    double total = 0;
+    for (const auto& [number, energy] : mix.EffectEnergy) total += energy;
+    std::vector<std::pair<double, int>> shares;
+    for (const auto& [number, energy] : mix.EffectEnergy) shares.emplace_back(energy / total, number);
+    std::sort(shares.rbegin(), shares.rend());
+    for (const auto& [share, number] : shares)
+      if (share >= 0.01) std::printf(" s%02d %.0f%%", number, 100 * share);
+    std::printf("\n");
+  }
+  return fine;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,10 +135,18 @@ int main(int argc, char** argv) {
     const int first = otherFont ? 4 : 2;
     return ReviewVoices(std::vector<std::string>(argv + first, argv + argc), otherFont ? argv[3] : "") ? 0 : 1;
   }
+  if (argc >= 4 && std::string(argv[1]) == "--log") {
+    const bool frameGiven = argc >= 6 && std::string(argv[2]) == "--frame-ms";
+    const int first = frameGiven ? 4 : 2;
+    return ReviewPlay(argv[first], std::vector<std::string>(argv + first + 1, argv + argc),
+                      frameGiven ? std::stod(argv[3]) : DefaultFrameMs)
+               ? 0
+               : 1;
+  }
   if (argc != 3) {
     std::fprintf(stderr,
                  "usage: review_audio DATA_FOLDER OUT_FOLDER\n       review_audio --voices [--font SOUNDFONT] "
-                 "FILE.mid...\n");
+                 "FILE.mid...\n       review_audio --log [--frame-ms MS] DATA_FOLDER FILE.log...\n");
     return 2;
   }
   const std::string data = argv[1], out = argv[2];

@@ -214,8 +214,10 @@ def render_voice(kind, s, out, rng):
             x = 2.0 * phase - 1.0 - poly_blep(phase, dt)
         elif kind in ("square", "pulse"):
             duty = 0.5 if kind == "square" else s["duty"]
+            # centred on zero: a narrow pulse averages 2 * duty - 1, an offset that the envelope
+            # would turn into a thump below hearing
             x = (1.0 if phase < duty else -1.0) + poly_blep(phase, dt) \
-                - poly_blep((phase - duty) % 1.0, dt)
+                - poly_blep((phase - duty) % 1.0, dt) - (2.0 * duty - 1.0)
         else:  # noise: a new random value at every cycle of freq (white without freq)
             if wrapped or s["freq"] is None:
                 noise_value = rng.uniform(-1, 1)

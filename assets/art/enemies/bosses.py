@@ -9,6 +9,7 @@ import math
 from bosskit import (Art, BLACK, BONE, CRIMSON, G_AMBER, G_BLUE, G_CYAN, G_MAGMA, G_PINK, G_RED,
                      G_VIOLET, GOLD, GUNMETAL, HULL, KHAKI, NAVAL, NAVY, OBSIDIAN, STEEL, VIOLET, WHITE,
                      put)
+import cores
 import final_bosses
 from palette import AMBER, GLASS, GUNMETAL as GUNMETAL_M, HOT, RED, STEEL as STEEL_M, WHITE as WHITE_C
 from pixel import Pen
@@ -76,16 +77,8 @@ def wall_boss_215(phase, frame):
     for k, y in enumerate((83, 90, 97, 104)):
         a.part(a.poly([(5 - k, y), (27 + k, y), (28 + k, y + 5), (4 - k, y + 5)]), STEEL, bevel=1, base=2)
     a.hazard(a.rect(3, 110, 29, 113), 2)
-    # the reactor: a caged glowing heart
-    a.part(a.disc(16, 64, 15.5), CRIMSON, bevel=3, base=3)
-    a.part(a.disc(16, 64, 12), BLACK, "flat", base=0)
-    a.glow(16, 64, 10.5 + (0.5 if phase and frame == 0 else 0), G_RED if phase == 0 else G_MAGMA,
-           hot=1 if frame == 0 else 0.8, socket=0)
-    for x in (11, 16, 21):
-        a.part(a.rect(x, 53, x + 1, 75), GUNMETAL, "flat", base=3 if x != 21 else 2, rim=False, cast=False)
-    for i in range(8):
-        ang = math.radians(45 * i + 22.5)
-        a.rivet(int(16 + 13.5 * math.cos(ang)), int(64 + 13.5 * math.sin(ang)))
+    # the reactor: a furnace glowing through its grate
+    cores.furnace_grate(a, 16, 64, 13, 15, G_RED if phase == 0 else G_MAGMA, 1 if frame == 0 else 0.8, CRIMSON)
     # nozzle fan at the foot
     for x in (7, 12, 16, 20, 25):
         a.part(a.rect(x - 1, 114, x + 2, 126 - abs(x - 16) // 2), BLACK, "flat", base=1, cast=False)
@@ -231,14 +224,8 @@ def launcher_217(a, ox, oy, phase, frame):
             if (k + frame) % 3 == 0:
                 a.glow(tx + 0.5, ty, 1.5, G_PINK, hot=1, socket=0)
         a.hazard(a.rect(tx - 8, y + 42, tx + 9, y + 45), 2)
-    # core housing in the middle: the boss's heart shows through
-    a.part(a.disc(x + 32, y + 24, 15), STEEL, bevel=3, base=3)
-    a.part(a.ring(x + 32, y + 24, 12, 15), GOLD, "pillow", bevel=2, base=3)
-    for i in range(6):
-        ang = math.radians(60 * i + 30)
-        a.seam(x + 32 + 12 * math.cos(ang), y + 24 + 12 * math.sin(ang), x + 32 + 15 * math.cos(ang),
-               y + 24 + 15 * math.sin(ang), 1)
-    a.glow(x + 32, y + 24, 10 + (1 if phase and frame == 0 else 0), G_PINK, hot=1 if frame == 0 else 0.8)
+    # in the middle the boss's heart shows through: a turbine spinning over a pink intake
+    cores.turbine(a, x + 32, y + 24, 15, G_PINK if phase == 0 else G_MAGMA, 1 if frame == 0 else 0.8, frame)
     if phase:
         damage(a, [(x + 10, y + 14, 5), (x + 56, y + 34, 5)], 2560, frame, cracks=[(x + 44, y + 8, 10)])
 
@@ -324,13 +311,7 @@ def gunship_235(phase, frame):
         a.part(a.rect(10, y, 22, y + 3), GUNMETAL, bevel=1, base=2, cast=False)
     for y in range(98, 120, 5):
         a.part(a.rect(10, y, 22, y + 3), GUNMETAL, bevel=1, base=2, cast=False)
-    a.part(a.disc(16, 80, 14), HULL, bevel=3, base=3)
-    a.part(a.disc(16, 80, 11), BLACK, "flat", base=0)
-    a.glow(16, 80, 10, G_BLUE if phase == 0 else G_PINK, hot=1 if frame == 0 else 0.8, socket=0)
-    for i in range(4):
-        ang = math.radians(90 * i + 45)
-        a.part(a.capsule(16 + 7 * math.cos(ang), 80 + 7 * math.sin(ang), 16 + 12 * math.cos(ang),
-                         80 + 12 * math.sin(ang), 2.5), HULL, "flat", base=4, cast=False)
+    cores.plasma_capsule(a, 16, 80, 10, 16, G_BLUE if phase == 0 else G_PINK, 1 if frame == 0 else 0.8)
     for y in range(38, 124, 8):
         a.setlv([(5, y), (26, y)], 5, G_CYAN if (y // 8 + frame) % 2 else G_BLUE)
     # bow gun
@@ -504,12 +485,7 @@ def cross_226(angle, phase):
         a.part(a.disc(mx, my, 3.4), BLACK, "flat", base=0, cast=False, rim=False)
         a.glow(mx, my, 2.2, G_AMBER, hot=0.8, socket=0)
     a.part(a.disc(c, c, 17), GUNMETAL, bevel=3, base=3)
-    a.part(a.ring(c, c, 11, 15), GOLD, "pillow", bevel=2, base=3)
-    for i in range(8):
-        ang = math.radians(angle + 45 * i + 22.5)
-        a.seam(c + 11 * math.cos(ang), c + 11 * math.sin(ang), c + 15 * math.cos(ang), c + 15 * math.sin(ang), 1)
-    a.part(a.disc(c, c, 10.5), BLACK, "flat", base=0)
-    a.glow(c, c, 9.5, G_RED if phase == 0 else G_MAGMA, hot=1, socket=0)
+    cores.gyroscope(a, c, c, 14, G_RED if phase == 0 else G_MAGMA, 1, angle)
     if phase:
         t = math.radians(angle)
         a.scorch(a.disc(c + 22 * math.cos(t + 0.8), c + 22 * math.sin(t + 0.8), 12), 2261, 0.8, scale=3)
@@ -560,11 +536,9 @@ def arena_205(phase, frame):
     for s in (-1, 1):
         a.part(a.poly([(c + s * 6, 3), (c + s * 16, 0), (c + s * 11, 8)]), GOLD, bevel=1, base=4)
     a.part(a.rect(c - 6, 8, c + 7, 11), G_RED, "flat", base=4 if frame == 0 else 3, cast=False)
-    a.part(a.disc(c, 30, 11), GOLD, bevel=2, base=3)
-    a.part(a.disc(c, 30, 8.5), BLACK, "flat", base=0, cast=False)
-    a.glow(c, 30, 8 + (0.5 if phase else 0), G_RED if phase == 0 else G_MAGMA, hot=1 if frame == 0 else 0.8,
-           socket=0)
-    a.part(a.ellipse(c, 30, 1.6, 5.5), BLACK, "flat", base=0, rim=False, cast=False)
+    # its eye sweeps to and fro along the visor in its chest
+    cores.mono_eye(a, c, 30, 11, G_RED if phase == 0 else G_MAGMA, 1 if frame == 0 else 0.8,
+                   -0.6 if frame == 0 else 0.6)
     if phase:
         a.crack(c - 14, 44, 10, 2053)
         a.crack(c + 8, 50, 8, 2054)
@@ -607,10 +581,8 @@ def last_boss_241(phase, frame, attack=False):
     for k in range(5):
         x = c - 8 + k * 4
         a.part(a.poly([(x - 1.5, 6), (x + 1.5, 6), (x, 0 - (1 if k == 2 else 0))]), BONE, bevel=1, base=4, cast=False)
-    a.part(a.disc(c, 26, 11), GOLD, bevel=2, base=3)
-    a.part(a.disc(c, 26, 9), BLACK, "flat", base=0, cast=False)
     heart = G_RED if phase == 0 else G_MAGMA
-    a.glow(c, 26, 8.5 if attack else 7.5, heart, hot=1 if (frame == 0 or attack) else 0.8, socket=0)
+    cores.crystal_heart(a, c, 26, 10 if attack else 9, heart, 1 if (frame == 0 or attack) else 0.8)
     if attack:
         for i in range(8):
             t = math.radians(i * 45)
@@ -696,8 +668,7 @@ def burrower(sink, phase, frame=0):
                            (cx + ux * 8 * k + uy * 3, cy + uy * 8 * k - ux * 3)]), STEEL, bevel=1, base=3)
     sub.part(sub.disc(cx, cy, 11 * k), KHAKI, "dome", lo=1, hi=5)
     sub.hazard(sub.ring(cx, cy, 7 * k, 9 * k), 2)
-    sub.part(sub.disc(cx, cy, 5.5 * k), GUNMETAL, bevel=1, base=2)
-    sub.glow(cx, cy, 3.5 * k, G_RED if phase == 0 else G_MAGMA, hot=1 if frame == 0 else 0.8, socket=0)
+    cores.lens_triad(sub, cx, cy, 5.5 * k, G_RED if phase == 0 else G_MAGMA, 1 if frame == 0 else 0.8)
     if phase:
         sub.crack(cx - 6, cy - 4, 6, 2001, glow=G_MAGMA)
         sub.scorch(sub.disc(cx + 5, cy + 4, 6), 2002, 0.9, scale=2.5)

@@ -47,6 +47,7 @@ GOLD = fixed("#1c0f00", "#4a2d05", "#84580d", "#c38f1b", "#f0c548", "#fff0ae")
 BRASS = fixed("#160d02", "#3c2808", "#6a4a12", "#9c7226", "#cca452", "#f4dc9a")
 BONE = fixed("#1c1610", "#483a2a", "#786446", "#a48e68", "#d0bf97", "#fbf2d8")
 MUSCLE = fixed("#16040a", "#3e0a18", "#6e1426", "#a0283a", "#d05a5e", "#f8a49a")
+ABYSS = fixed("#030d12", "#08262e", "#0f4048", "#1a6466", "#35938a", "#86d2bc")   # cold deep-sea flesh
 OBSIDIAN = fixed("#07050a", "#141018", "#231d2c", "#362d44", "#514664", "#80749a")
 HAZARD = fixed("#1e1600", "#584300", "#9c7800", "#dcac00", "#ffd62a", "#fff29a")
 BLACK = fixed("#060508", "#0e0c12", "#17141d", "#221e2a", "#2f2a3a", "#443e52")
@@ -354,11 +355,12 @@ class Art:
                 k = (y - y0) if horizontal else (x - x0)
                 self.lv[y][x] = 1 if k % pitch == 1 else 3
 
-    def hazard(self, pixels, width=3):
-        """Yellow and black warning stripes, diagonal."""
+    def hazard(self, pixels, width=3, shift=0):
+        """Yellow and black warning stripes, diagonal; `shift` moves them along by that many pixels
+        (a band that crawls from frame to frame)."""
         for (x, y) in pixels:
             if self._on(x, y):
-                if ((x + y) // width) % 2 == 0:
+                if ((x + y + shift) // width) % 2 == 0:
                     self.rp[y][x], self.lv[y][x] = HAZARD, 4
                 else:
                     self.rp[y][x], self.lv[y][x] = BLACK, 2

@@ -7,8 +7,9 @@ Boss cells follow one rule: column 0 and 1 are the first phase (two frames that 
 2 and 3 the second phase; a part takes the phase of its boss."""
 import math
 
-from bosskit import (Art, BLACK, BONE, BRASS, CRIMSON, G_AMBER, G_CYAN, G_GREEN, G_MAGMA, G_PINK,
-                     G_RED, G_VIOLET, GUNMETAL, MUSCLE, NAVAL, STEEL, put)
+import cores
+from bosskit import (ABYSS, Art, BLACK, BONE, CRIMSON, G_AMBER, G_CYAN, G_GREEN, G_MAGMA, G_PINK,
+                     G_RED, G_VIOLET, GUNMETAL, NAVAL, STEEL, put)
 
 PHASE_FRAMES = ((0, 0), (0, 1), (1, 0), (1, 1))     # (phase, frame) of columns 0-3
 
@@ -151,8 +152,9 @@ def en_49(sheet):
 # -- area 8: boss 230, its second form 231 and the shards of its shell ----------------------------
 
 def orb_cannon_230(phase, frame, shell=True, core=True):
-    """Area 8: a living orb cannon, a horned bone carapace grown over red muscle round one great
-    eye, spitting orbs from two toothed maws. `shell`/`core` leave out one of the two (the shards,
+    """Area 8: a living orb cannon, a horned bone carapace grown over cold deep-sea flesh round one
+    great eye, spitting orbs from two toothed maws that glow cyan, so its pink orbs stand out from
+    the moment they leave. `shell`/`core` leave out one of the two (the shards,
     the second form)."""
     a = Art(96, 96, seed=230)
     c = 48
@@ -167,8 +169,8 @@ def orb_cannon_230(phase, frame, shell=True, core=True):
                                            (c + s * 10, 74, c + s * 14, 86, c + s * 8, 95)):
                 a.part(a.capsule(x0, y0, x1, y1, 6), BONE, "pillow", bevel=2, base=3)
                 a.part(a.poly([(x1 - 3, y1), (x1 + 3, y1), (x2, y2)]), BONE, bevel=1, base=3)
-        # muscle body under the carapace
-        a.part(a.ellipse(c, 56, 46, 30), MUSCLE, "pillow", bevel=7, base=3, tex=0.5)
+        # the flesh under the carapace
+        a.part(a.ellipse(c, 56, 46, 30), ABYSS, "pillow", bevel=7, base=3, tex=0.5)
         for i in range(9):
             x = 8 + i * 10
             a.seam(x, 44, x + (c - x) * 0.15, 80, depth=1, lip=1)
@@ -189,18 +191,18 @@ def orb_cannon_230(phase, frame, shell=True, core=True):
         # the two maws the orbs come out of, at (20, 64) and (76, 64)
         for s in (-1, 1):
             mx, my = c + s * 28, 64
-            a.part(a.disc(mx, my, 16), MUSCLE, "pillow", bevel=5, base=3)
-            a.part(a.disc(mx, my, 12.5), MUSCLE, "flat", base=1)
+            a.part(a.disc(mx, my, 16), ABYSS, "pillow", bevel=5, base=3)
+            a.part(a.disc(mx, my, 12.5), ABYSS, "flat", base=1)
             for k in range(9):
                 ang = math.radians(k * 40 + 10)
                 tx, ty = mx + 12 * math.cos(ang), my + 12 * math.sin(ang)
                 a.part(a.poly([(tx - 3 * math.sin(ang), ty + 3 * math.cos(ang)), (tx + 3 * math.sin(ang),
                                ty - 3 * math.cos(ang)), (mx + 5 * math.cos(ang), my + 5 * math.sin(ang))]),
                        BONE, "pillow", bevel=1, base=4, cast=False)
-            a.glow(mx, my, 6.5 if frame == 1 else 5, G_PINK, hot=1 if frame == 1 else 0.7, socket=0)
+            a.glow(mx, my, 6.5 if frame == 1 else 5, G_CYAN, hot=1 if frame == 1 else 0.7, socket=0)
     if core:
         # the eye in its fold of lids, veins running out
-        a.part(a.ellipse(c, 40, 21, 18), MUSCLE, "pillow", bevel=5, base=3)
+        a.part(a.ellipse(c, 40, 21, 18), ABYSS, "pillow", bevel=5, base=3)
         for i in range(10):
             ang = math.radians(i * 36 + 18)
             a.seam(c + 14 * math.cos(ang), 40 + 12 * math.sin(ang), c + 20 * math.cos(ang), 40 + 17 * math.sin(ang),
@@ -263,7 +265,7 @@ def shards_230():
 
 
 def living_core_231(frame):
-    """The second form 231: 230's naked eye, torn out with its muscle and nerves trailing, pulsing
+    """The second form 231: 230's naked eye, torn out with its flesh and nerves trailing, pulsing
     (frames 0-2)."""
     a = Art(64, 64, seed=231)
     c = 32
@@ -275,11 +277,11 @@ def living_core_231(frame):
             w = math.sin(k * 1.2 + frame * 1.0 + i * 2) * 2.8
             pts.append((c + r * math.cos(ang) - w * math.sin(ang), c + r * math.sin(ang) + w * math.cos(ang)))
         for k in range(len(pts) - 1):
-            a.part(a.capsule(pts[k][0], pts[k][1], pts[k + 1][0], pts[k + 1][1], 6 - k * 0.9), MUSCLE,
+            a.part(a.capsule(pts[k][0], pts[k][1], pts[k + 1][0], pts[k + 1][1], 6 - k * 0.9), ABYSS,
                    "pillow", bevel=2, base=3, cast=False)
-        a.glow(pts[-1][0], pts[-1][1], 1.6, G_PINK, hot=1 if (i + frame) % 3 == 0 else 0.6, socket=0)
+        a.glow(pts[-1][0], pts[-1][1], 1.6, G_CYAN, hot=1 if (i + frame) % 3 == 0 else 0.6, socket=0)
     pulse = (0, 1, 2)[frame]
-    a.part(a.disc(c, c, 19 + pulse * 0.5), MUSCLE, "pillow", bevel=5, base=3, tex=0.5)
+    a.part(a.disc(c, c, 19 + pulse * 0.5), ABYSS, "pillow", bevel=5, base=3, tex=0.5)
     for i in range(10):
         ang = math.radians(i * 36 + 18)
         a.seam(c + 14 * math.cos(ang), c + 14 * math.sin(ang), c + 19 * math.cos(ang), c + 19 * math.sin(ang),
@@ -408,24 +410,35 @@ def fortress_core(phase, frame):
 
 def leg_272(phase, frame):
     """A leg: a hydraulic strut from under the hull down to a broad clawed foot (drawn behind the
-    hull, so mostly the foot shows)."""
+    hull, so mostly the foot shows). Its two frames work it: the strut takes the weight (the foot
+    rides up on the rod, which slides into its sleeve), the knee lamp blinks, the foot's hazard band
+    crawls and the claws splay to grip."""
     a = Art(64, 64, seed=272)
     c = 32
+    up = 3 if frame else 0          # the foot pushed up as the strut takes the weight
+    grip = 3 if frame else 0
     a.part(a.rect(c - 12, 0, c + 12, 14), GUNMETAL, bevel=2, base=3)
-    a.pipe(c - 6, 2, c - 6, 40, 9, STEEL, bands=2)
-    a.pipe(c + 7, 6, c + 7, 38, 6, GUNMETAL)
-    a.part(a.rect(c + 5, 8, c + 9, 28), STEEL, "cylx", axis=(c + 7, 2.5), lo=3, hi=5, cast=False)
-    a.part(a.disc(c, 38, 8), CRIMSON, "dome", lo=1, hi=5)
-    a.part(a.disc(c, 38, 3), GUNMETAL, "flat", base=1, cast=False)
-    a.part(a.poly([(c - 28, 48), (c - 16, 40), (c + 16, 40), (c + 28, 48), (c + 26, 56), (c - 26, 56)]),
-           GUNMETAL, bevel=3, base=3, tex=0.4)
-    a.part(a.poly([(c - 20, 44), (c + 20, 44), (c + 22, 48), (c - 22, 48)]), CRIMSON, bevel=1, base=3)
-    a.hazard(a.rect(c - 18, 50, c + 18, 53), 2)
+    a.pipe(c - 6, 2, c - 6, 40 - up, 9, STEEL, bands=2)
+    a.pipe(c + 7, 6, c + 7, 38 - up, 6, GUNMETAL)
+    # the bright rod out of its sleeve, shorter as the strut closes
+    a.part(a.rect(c + 5, 8, c + 9, 28 - up), STEEL, "cylx", axis=(c + 7, 2.5), lo=3, hi=5, cast=False)
+    a.part(a.rect(c + 4, 28 - up, c + 10, 31 - up), GUNMETAL, "cylx", axis=(c + 7, 3), lo=1, hi=4, cast=False)
+    a.part(a.disc(c, 38 - up, 8), CRIMSON, "dome", lo=1, hi=5)
+    a.part(a.disc(c, 38 - up, 3), GUNMETAL, "flat", base=1, cast=False)
+    if frame:
+        a.glow(c, 38 - up, 1.6, G_RED, hot=1, socket=0)
+    a.part(a.poly([(c - 28, 48 - up), (c - 16, 40 - up), (c + 16, 40 - up), (c + 28, 48 - up), (c + 26, 56 - up),
+                   (c - 26, 56 - up)]), GUNMETAL, bevel=3, base=3, tex=0.4)
+    a.part(a.poly([(c - 20, 44 - up), (c + 20, 44 - up), (c + 22, 48 - up), (c - 22, 48 - up)]), CRIMSON, bevel=1,
+           base=3)
+    a.hazard(a.rect(c - 18, 50 - up, c + 18, 53 - up), 2, shift=2 * frame)
+    # the claws stay on the ground; gripping, they splay outwards and bite in
     for x in (-22, -8, 8, 22):
-        a.part(a.poly([(c + x - 5, 54), (c + x + 5, 54), (c + x + 2, 63), (c + x - 2, 63)]), STEEL, bevel=1,
-               base=3)
+        out = (-grip if x < 0 else grip) * (1 if abs(x) > 10 else 0.5)
+        a.part(a.poly([(c + x - 5, 54 - up), (c + x + 5, 54 - up), (c + x + 2 + out, 63), (c + x - 2 + out, 63)]),
+               STEEL, bevel=1, base=3)
     if phase:
-        damage_spots(a, [(c + 12, 50, 3)], 2720, frame, cracks=[(c - 6, 18, 8)])
+        damage_spots(a, [(c + 12, 50 - up, 3)], 2720, frame, cracks=[(c - 6, 18, 8)])
     return a
 
 
@@ -477,13 +490,7 @@ def cannon_240(phase, frame, body=True, core=True):
             ang = math.radians(30 * i)
             a.rivet(int(c + 27 * math.cos(ang)), int(44 + 27 * math.sin(ang)))
     if core:
-        a.part(a.disc(c, 44, 22), GUNMETAL, bevel=3, base=3)
-        a.part(a.ring(c, 44, 13, 17), BRASS, "pillow", bevel=2, base=3)
-        for i in range(8):
-            ang = math.radians(45 * i + 22.5)
-            a.seam(c + 13 * math.cos(ang), 44 + 13 * math.sin(ang), c + 17 * math.cos(ang), 44 + 17 * math.sin(ang),
-                   1)
-        a.glow(c, 44, 12, G_RED if phase == 0 else G_MAGMA, hot=1 if frame == 0 else 0.8)
+        cores.coil_chamber(a, c, 44, 22, G_RED if phase == 0 else G_MAGMA, 1 if frame == 0 else 0.8, frame)
     if phase and body:
         damage_spots(a, [(18, 28, 5), (74, 50, 5), (36, 22, 3)], 2400, frame, cracks=[(62, 20, 12), (30, 60, 10)])
     return a

@@ -149,7 +149,7 @@ SHEETS = {
     62: (64, 150, 4, 1, '', final_bosses.en_62,
          "area-10 fortress gun tower, kind 271 (fires straight up from its missile head), by the boss rule with the cannon 240's phase"),
     63: (64, 64, 4, 1, '', final_bosses.en_63,
-         "area-10 fortress leg, kind 272, by the boss rule with the cannon 240's phase"),
+         "area-10 fortress leg, kind 272, by the boss rule with the cannon 240's phase (its two frames work it: the foot rides up on the strut, the claws grip)"),
     64: (25, 20, 2, 2, '', final_bosses.en_64,
          'area-10 fortress side gun, kind 273: columns 0-1 flicker while it fires (1 the muzzle flash); row 0 while the cannon 240 is in its first phase, row 1 in its second'),
     65: (96, 96, 4, 1, '', final_bosses.en_65,

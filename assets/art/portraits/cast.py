@@ -28,13 +28,13 @@ def hair_shine(f, clip, spots, colour, opacity="0.85"):
 def hair_mass(f, pts, ramp, off=(4.0, 3.5), sw=1.6):
     """A hair shape with its cel shadow; returns its path and a clip of it."""
     d = smooth(rel(f, pts))
-    f.doc.cel(d, ramp[1], ramp[2], f.line, sw=f.sw(sw), off=off)
+    f.doc.cel(d, ramp[1], ramp[2], f.line, sw=sw, off=off)
     return d, f.doc.clip(d)
 
 
 def strands(f, lines, colour, sw=0.9, clip=None):
     for spine in lines:
-        f.doc.path(smooth(rel(f, spine), closed=False), stroke=colour, sw=f.sw(sw), clip_path=clip, opacity="0.8")
+        f.doc.path(smooth(rel(f, spine), closed=False), stroke=colour, sw=sw, clip_path=clip, opacity="0.8")
 
 
 # ==============================================================================================
@@ -68,21 +68,21 @@ def shou_costume(f):
     line = f.line
     # shoulders and jacket
     body = smooth(rel(f, [(-76, 104, 0), (-62, 60), (-36, 46), (-14, 42), (14, 42), (38, 46), (62, 58), (78, 104, 0)]))
-    d.cel(body, red[0], red[1], line, sw=f.sw(1.6), off=(8, 5), light=red[2], light_off=(3, 4))
+    d.cel(body, red[0], red[1], line, sw=1.6, off=(8, 5), light=red[2], light_off=(3, 4))
     # dark undersuit at the throat
-    d.path(smooth(rel(f, [(-12, 40), (12, 40), (8, 62, 0), (-8, 62, 0)])), fill="#2a2a3a", stroke=line, sw=f.sw(1.2))
+    d.path(smooth(rel(f, [(-12, 40), (12, 40), (8, 62, 0), (-8, 62, 0)])), fill="#2a2a3a", stroke=line, sw=1.2)
     # high white collar, open at the front
     for s in (-1, 1):
         col = smooth(rel(f, [(s * 11, 30), (s * 21, 34), (s * 26, 48), (s * 18, 62, 0), (s * 9, 52)]))
-        d.cel(col, "#f4f4fa", "#b8bcd0", line, sw=f.sw(1.4), off=(s * 3, 3))
+        d.cel(col, "#f4f4fa", "#b8bcd0", line, sw=1.4, off=(s * 3, 3))
     # gold piping down the front and on the shoulders
     for s in (-1, 1):
         d.path(smooth(rel(f, [(s * 18, 62), (s * 24, 76), (s * 26, 90)]), closed=False), stroke="#f4c030",
-               sw=f.sw(2.2))
-        d.path(smooth(rel(f, [(s * 36, 48), (s * 52, 54), (s * 64, 64)]), closed=False), stroke="#f4c030", sw=f.sw(2.0))
+               sw=2.2)
+        d.path(smooth(rel(f, [(s * 36, 48), (s * 52, 54), (s * 64, 64)]), closed=False), stroke="#f4c030", sw=2.0)
     # a badge on the chest
     bx, by = cx + 34, cy + 70
-    d.path(star(bx, by, 5.5, 2.4, 5), fill="#ffd040", stroke=line, sw=f.sw(1.0))
+    d.path(star(bx, by, 5.5, 2.4, 5), fill="#ffd040", stroke=line, sw=1.0)
 
 
 SHOU_BANGS = [(-33, 6, 0), (-36, -14), (-33, -36), (-20, -50), (2, -55), (22, -51), (34, -38), (36, -16),
@@ -104,14 +104,14 @@ def shou_front(f):
 def shou_headband(f):
     d = f.doc
     band = smooth(rel(f, [(-36, -28), (-10, -34), (16, -34), (37, -27), (37, -20), (16, -27), (-10, -27), (-36, -21)]))
-    d.cel(band, "#e02a20", "#901410", f.line, sw=f.sw(1.4), off=(0, 2.2))
+    d.cel(band, "#e02a20", "#901410", f.line, sw=1.4, off=(0, 2.2))
     # a steel plate in the middle
     plate = smooth(rel(f, [(-9, -33, 0), (9, -33, 0), (10, -26, 0), (-9, -26, 0)]))
-    d.cel(plate, "#c8d0e0", "#7c86a0", f.line, sw=f.sw(1.1), off=(2, 1.5))
+    d.cel(plate, "#c8d0e0", "#7c86a0", f.line, sw=1.1, off=(2, 1.5))
     # the knot's tails flying out behind, to the right
     for dy, length in ((0, 1.0), (5, 0.8)):
         tail = rel(f, [(36, -25), (46, -28 + dy), (58, -20 + dy * 1.4), (70 * length + 2, -24 + dy * 2)])
-        d.path(ribbon(tail, [5, 5.5, 4.5, 0.5]), fill="#e02a20", stroke=f.line, sw=f.sw(1.2))
+        d.path(ribbon(tail, [5, 5.5, 4.5, 0.5]), fill="#e02a20", stroke=f.line, sw=1.2)
 
 
 def paint(f, back=None, costume=None, marks=None, front=None, acc=None, ears=True):
@@ -173,26 +173,26 @@ def stacia_costume(f):
     d = f.doc
     line = f.line
     body = smooth(rel(f, [(-72, 104, 0), (-60, 60), (-34, 47), (-12, 43), (12, 43), (36, 47), (60, 58), (74, 104, 0)]))
-    d.cel(body, "#f6f8ff", "#b4bee0", line, sw=f.sw(1.5), off=(8, 5))
+    d.cel(body, "#f6f8ff", "#b4bee0", line, sw=1.5, off=(8, 5))
     for s in (-1, 1):       # blue shoulder guards with gold rims
         pad = smooth(rel(f, [(s * 30, 49), (s * 50, 50), (s * 68, 64), (s * 72, 84, 0), (s * 50, 70), (s * 34, 60)]))
-        d.cel(pad, "#2a62d0", "#163a8a", line, sw=f.sw(1.4), off=(s * 3, 3), light="#6aa8ff")
+        d.cel(pad, "#2a62d0", "#163a8a", line, sw=1.4, off=(s * 3, 3), light="#6aa8ff")
         d.path(smooth(rel(f, [(s * 34, 60), (s * 50, 70), (s * 72, 84)]), closed=False), stroke="#f4c838",
-               sw=f.sw(1.6))
+               sw=1.6)
     panel = smooth(rel(f, [(-16, 46), (16, 46), (10, 104, 0), (-10, 104, 0)]))
-    d.cel(panel, "#2a62d0", "#163a8a", line, sw=f.sw(1.3), off=(3, 0), light="#6aa8ff")
+    d.cel(panel, "#2a62d0", "#163a8a", line, sw=1.3, off=(3, 0), light="#6aa8ff")
     for s in (-1, 1):
-        d.path(smooth(rel(f, [(s * 16, 47), (s * 13, 76), (s * 10, 104)]), closed=False), stroke="#f4c838", sw=f.sw(1.5))
+        d.path(smooth(rel(f, [(s * 16, 47), (s * 13, 76), (s * 10, 104)]), closed=False), stroke="#f4c838", sw=1.5)
     for y in (70, 82):
         b = rel(f, [(0, y)])[0]
-        d.path(ellipse(b[0], b[1], 2.2, 2.2), fill="#f4c838", stroke=line, sw=f.sw(0.8))
+        d.path(ellipse(b[0], b[1], 2.2, 2.2), fill="#f4c838", stroke=line, sw=0.8)
     # the high collar and its jewel
     collar = smooth(rel(f, [(-12, 33), (13, 33), (15, 47, 0), (0, 52), (-14, 47, 0)]))
-    d.cel(collar, "#2a62d0", "#163a8a", line, sw=f.sw(1.3), off=(2, 2))
-    d.path(smooth(rel(f, [(-14, 47), (0, 52), (15, 47)]), closed=False), stroke="#f4c838", sw=f.sw(1.5))
+    d.cel(collar, "#2a62d0", "#163a8a", line, sw=1.3, off=(2, 2))
+    d.path(smooth(rel(f, [(-14, 47), (0, 52), (15, 47)]), closed=False), stroke="#f4c838", sw=1.5)
     gem = rel(f, [(0, 56)])[0]
     d.path(ellipse(gem[0], gem[1], 4.2, 5.0), fill=d.radial([(0, "#c8f4ff"), (0.5, "#2a8af0"), (1, "#0a2a80")],
-                                                          gem[0] - 1, gem[1] - 1.5, 5), stroke=line, sw=f.sw(1.0))
+                                                          gem[0] - 1, gem[1] - 1.5, 5), stroke=line, sw=1.0)
     d.path(ellipse(gem[0] - 1.3, gem[1] - 1.8, 1.1, 1.4), fill="#ffffff")
 
 
@@ -210,12 +210,12 @@ def stacia_tiara(f):
     d = f.doc
     band = smooth(rel(f, [(-29, -34), (-14, -42), (0, -44), (14, -43), (29, -36), (28, -32), (14, -38), (0, -39),
                           (-14, -38), (-28, -30)]))
-    d.cel(band, "#f8d040", "#b07a10", f.line, sw=f.sw(1.2), off=(0, 1.5))
+    d.cel(band, "#f8d040", "#b07a10", f.line, sw=1.2, off=(0, 1.5))
     crest = smooth(rel(f, [(-8, -41), (-4, -47), (0, -55, 0), (4, -47), (8, -41), (0, -38)]))
-    d.cel(crest, "#f8d040", "#b07a10", f.line, sw=f.sw(1.2), off=(2, 1.5), light="#fff4b0")
+    d.cel(crest, "#f8d040", "#b07a10", f.line, sw=1.2, off=(2, 1.5), light="#fff4b0")
     c = rel(f, [(0, -44.5)])[0]
     d.path(ellipse(c[0], c[1], 3.2, 3.8), fill=d.radial([(0, "#d8f8ff"), (0.45, "#3a9af8"), (1, "#0a2a80")],
-                                                      c[0] - 1, c[1] - 1, 4), stroke=f.line, sw=f.sw(0.9))
+                                                      c[0] - 1, c[1] - 1, 4), stroke=f.line, sw=0.9)
     d.path(ellipse(c[0] - 1, c[1] - 1.4, 0.9, 1.1), fill="#ffffff")
 
 
@@ -257,23 +257,23 @@ def sagan_costume(f):
     d = f.doc
     line = f.line
     body = smooth(rel(f, [(-78, 104, 0), (-64, 58), (-38, 46), (-14, 43), (14, 43), (40, 46), (66, 56), (80, 104, 0)]))
-    d.cel(body, "#5a8a2a", "#34561a", line, sw=f.sw(1.6), off=(9, 5), light="#8ab848", light_off=(3, 4))
+    d.cel(body, "#5a8a2a", "#34561a", line, sw=1.6, off=(9, 5), light="#8ab848", light_off=(3, 4))
     # black shirt and a dog tag
-    d.path(smooth(rel(f, [(-13, 40), (14, 40), (9, 70, 0), (-8, 70, 0)])), fill="#22242c", stroke=line, sw=f.sw(1.2))
-    d.path(smooth(rel(f, [(-9, 44), (0, 58), (10, 44)]), closed=False), stroke="#b0b8c8", sw=f.sw(0.9))
+    d.path(smooth(rel(f, [(-13, 40), (14, 40), (9, 70, 0), (-8, 70, 0)])), fill="#22242c", stroke=line, sw=1.2)
+    d.path(smooth(rel(f, [(-9, 44), (0, 58), (10, 44)]), closed=False), stroke="#b0b8c8", sw=0.9)
     tag = smooth(rel(f, [(-3, 57, 0), (3, 57, 0), (3, 65, 0), (-3, 65, 0)]))
-    d.path(tag, fill="#d0d8e8", stroke=line, sw=f.sw(0.9))
+    d.path(tag, fill="#d0d8e8", stroke=line, sw=0.9)
     # shearling collar
     for s in (-1, 1):
         col = smooth(rel(f, [(s * 12, 34), (s * 30, 40), (s * 42, 50), (s * 30, 58), (s * 16, 66, 0), (s * 12, 50)]))
-        d.cel(col, "#f0dcb4", "#c0a070", line, sw=f.sw(1.4), off=(s * 3, 3))
+        d.cel(col, "#f0dcb4", "#c0a070", line, sw=1.4, off=(s * 3, 3))
         for i in range(3):
             d.path(smooth(rel(f, [(s * (16 + i * 7), 42 + i * 3), (s * (18 + i * 7), 48 + i * 3)]), closed=False),
-                   stroke="#b08a58", sw=f.sw(0.8))
+                   stroke="#b08a58", sw=0.8)
     # a patch on the shoulder
     p = smooth(rel(f, [(44, 62, 0), (58, 60, 0), (60, 72, 0), (46, 74, 0)]))
-    d.path(p, fill="#f0a020", stroke=line, sw=f.sw(1.1))
-    d.path(poly(rel(f, [(48, 67), (52, 64), (56, 67)]), closed=False), stroke=line, sw=f.sw(1.0))
+    d.path(p, fill="#f0a020", stroke=line, sw=1.1)
+    d.path(poly(rel(f, [(48, 67), (52, 64), (56, 67)]), closed=False), stroke=line, sw=1.0)
 
 
 def sagan_front(f):
@@ -287,23 +287,23 @@ def sagan_front(f):
 def sagan_goggles(f):
     d = f.doc
     strap = smooth(rel(f, [(-37, -30), (-12, -40), (14, -41), (37, -31), (37, -25), (14, -35), (-12, -34), (-37, -24)]))
-    d.path(strap, fill="#4a3a2a", stroke=f.line, sw=f.sw(1.2))
+    d.path(strap, fill="#4a3a2a", stroke=f.line, sw=1.2)
     for gx in (-12, 13):
         c = rel(f, [(gx, -40)])[0]
-        d.path(ellipse(c[0], c[1], 9.5, 7.5), fill="#8a8e9a", stroke=f.line, sw=f.sw(1.4))
+        d.path(ellipse(c[0], c[1], 9.5, 7.5), fill="#8a8e9a", stroke=f.line, sw=1.4)
         d.path(ellipse(c[0], c[1], 7.0, 5.4), fill=d.linear([(0, "#fff0a0"), (0.5, "#f09020"), (1, "#9a3a08")],
-                                                           c[0], c[1] - 5, c[0], c[1] + 5), stroke=f.line, sw=f.sw(0.9))
+                                                           c[0], c[1] - 5, c[0], c[1] + 5), stroke=f.line, sw=0.9)
         d.path(ellipse(c[0] - 2.5, c[1] - 2, 2.2, 1.3, angle=-25), fill="#ffffff", opacity="0.9")
-    d.path(smooth(rel(f, [(-3, -41), (1, -43), (4, -41)]), closed=False), stroke=f.line, sw=f.sw(2.2))
+    d.path(smooth(rel(f, [(-3, -41), (1, -43), (4, -41)]), closed=False), stroke=f.line, sw=2.2)
 
 
 def sagan_scar(f):
     d = f.doc
     a, b = rel(f, [(-24, 10), (-14, 18)])
-    d.path(poly([a, b], closed=False), stroke=f.skin_line, sw=f.sw(1.3))
+    d.path(poly([a, b], closed=False), stroke=f.skin_line, sw=1.3)
     for t in (0.3, 0.65):
         x, y = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
-        d.path(poly([(x - 1.5, y + 2), (x + 1.5, y - 2)], closed=False), stroke=f.skin_line, sw=f.sw(0.9))
+        d.path(poly([(x - 1.5, y + 2), (x + 1.5, y - 2)], closed=False), stroke=f.skin_line, sw=0.9)
 
 
 def draw_sagan(f):
@@ -332,20 +332,20 @@ def won_costume(f):
     d = f.doc
     line = f.line
     body = smooth(rel(f, [(-80, 104, 0), (-66, 56), (-40, 46), (-14, 43), (14, 43), (42, 46), (68, 56), (82, 104, 0)]))
-    d.cel(body, "#6a3a8a", "#3e1e58", line, sw=f.sw(1.6), off=(9, 5), light="#9a66c0", light_off=(3, 4))
+    d.cel(body, "#6a3a8a", "#3e1e58", line, sw=1.6, off=(9, 5), light="#9a66c0", light_off=(3, 4))
     shirt = smooth(rel(f, [(-15, 40), (16, 40), (12, 104, 0), (-11, 104, 0)]))
-    d.cel(shirt, "#fafaff", "#c0c4d8", line, sw=f.sw(1.2), off=(3, 2))
+    d.cel(shirt, "#fafaff", "#c0c4d8", line, sw=1.2, off=(3, 2))
     for s in (-1, 1):        # lapels
         lap = smooth(rel(f, [(s * 15, 42), (s * 28, 48), (s * 22, 62, 0), (s * 12, 90, 0), (s * 8, 64)]))
-        d.cel(lap, "#58307a", "#341a4a", line, sw=f.sw(1.3), off=(s * 2, 2), light="#8a5ab0")
+        d.cel(lap, "#58307a", "#341a4a", line, sw=1.3, off=(s * 2, 2), light="#8a5ab0")
     # a red bow tie and a gold tie pin
     c = rel(f, [(0, 48)])[0]
     for s in (-1, 1):
         wing = smooth([(c[0], c[1]), (c[0] + s * 9, c[1] - 5, 0), (c[0] + s * 10, c[1] + 5, 0)])
-        d.cel(wing, "#e02a30", "#901018", line, sw=f.sw(1.1), off=(s * 1.5, 1.5))
-    d.path(ellipse(c[0], c[1], 2.6, 3.0), fill="#c01820", stroke=line, sw=f.sw(1.0))
+        d.cel(wing, "#e02a30", "#901018", line, sw=1.1, off=(s * 1.5, 1.5))
+    d.path(ellipse(c[0], c[1], 2.6, 3.0), fill="#c01820", stroke=line, sw=1.0)
     p = rel(f, [(-34, 64)])[0]
-    d.path(star(p[0], p[1], 4, 1.6, 4), fill="#ffd040", stroke=line, sw=f.sw(0.7))
+    d.path(star(p[0], p[1], 4, 1.6, 4), fill="#ffd040", stroke=line, sw=0.7)
 
 
 def won_hair(f):
@@ -359,7 +359,7 @@ def won_hair(f):
     # the comb-over: a few brave strands across the crown
     for i, y in enumerate((-40, -36.5, -33)):
         f.doc.path(smooth(rel(f, [(-27, y + 8), (-10, y - 1), (8, y - 2), (26, y + 6)]), closed=False),
-                   stroke=ramp[1], sw=f.sw(1.6))
+                   stroke=ramp[1], sw=1.6)
     # a shine on the bald crown
     c = rel(f, [(-10, -30)])[0]
     d.path(ellipse(c[0], c[1], 7, 3, angle=-20), fill="#ffffff", opacity="0.55")
@@ -372,11 +372,11 @@ def won_marks(f):
     for s in (-1, 1):
         m = smooth([(c[0] + s * 1, c[1] - 1.5), (c[0] + s * 8, c[1] - 1), (c[0] + s * 11, c[1] + 2.5, 0), (c[0] + s * 6, c[1] + 1.2),
                     (c[0] + s * 1, c[1] + 1)])
-        d.path(m, fill="#3a3438", stroke=f.line, sw=f.sw(0.8))
+        d.path(m, fill="#3a3438", stroke=f.line, sw=0.8)
     # cheek lines of age
     for s in (-1, 1):
         x = f.ax + s * 14
-        d.path(smooth([(x, f.cy + 20), (x + s * 2, f.cy + 28)], closed=False), stroke=f.skin_line, sw=f.sw(0.9),
+        d.path(smooth([(x, f.cy + 20), (x + s * 2, f.cy + 28)], closed=False), stroke=f.skin_line, sw=0.9,
                opacity="0.6")
 
 
@@ -385,12 +385,12 @@ def won_glasses(f):
     far, near = f.eye_centres()
     for (ex, ey) in (far, near):
         d.path(ellipse(ex, ey, 9.0, 8.0), fill="#e8f4ff", opacity="0.28")
-        d.path(ellipse(ex, ey, 9.0, 8.0), stroke="#6a4a20", sw=f.sw(1.5))
-        d.path(poly([(ex - 4, ey - 5), (ex - 6, ey - 1)], closed=False), stroke="#ffffff", sw=f.sw(1.4), opacity="0.8")
+        d.path(ellipse(ex, ey, 9.0, 8.0), stroke="#6a4a20", sw=1.5)
+        d.path(poly([(ex - 4, ey - 5), (ex - 6, ey - 1)], closed=False), stroke="#ffffff", sw=1.4, opacity="0.8")
     d.path(smooth([(far[0] + 9, far[1] - 1), (f.ax, far[1] - 3), (near[0] - 9, near[1] - 1)], closed=False),
-           stroke="#6a4a20", sw=f.sw(1.4))
+           stroke="#6a4a20", sw=1.4)
     for (ex, ey), s in ((far, -1), (near, 1)):
-        d.path(poly([(ex + s * 9, ey - 1), (ex + s * 16, ey - 3)], closed=False), stroke="#6a4a20", sw=f.sw(1.3))
+        d.path(poly([(ex + s * 9, ey - 1), (ex + s * 16, ey - 3)], closed=False), stroke="#6a4a20", sw=1.3)
 
 
 def draw_won(f):
@@ -449,20 +449,20 @@ def nina_costume(f):
     d = f.doc
     line = f.line
     body = smooth(rel(f, [(-72, 104, 0), (-60, 60), (-34, 47), (-12, 43), (12, 43), (36, 47), (60, 58), (74, 104, 0)]))
-    d.cel(body, "#ff9a1c", "#c85a08", line, sw=f.sw(1.5), off=(8, 5), light="#ffd060", light_off=(3, 4))
+    d.cel(body, "#ff9a1c", "#c85a08", line, sw=1.5, off=(8, 5), light="#ffd060", light_off=(3, 4))
     shirt = smooth(rel(f, [(-13, 40), (14, 40), (8, 68, 0), (-7, 68, 0)]))
-    d.cel(shirt, "#fafaff", "#c0c8e0", line, sw=f.sw(1.2), off=(2, 2))
+    d.cel(shirt, "#fafaff", "#c0c8e0", line, sw=1.2, off=(2, 2))
     for s in (-1, 1):
         lap = smooth(rel(f, [(s * 13, 42), (s * 26, 47), (s * 18, 60, 0), (s * 8, 76, 0), (s * 7, 58)]))
-        d.cel(lap, "#fff4e0", "#e8b880", line, sw=f.sw(1.2), off=(s * 2, 2))
+        d.cel(lap, "#fff4e0", "#e8b880", line, sw=1.2, off=(s * 2, 2))
     # a red ribbon tie and a star badge
     c = rel(f, [(0, 48)])[0]
     d.path(smooth([(c[0], c[1]), (c[0] - 7, c[1] - 4, 0), (c[0] - 6, c[1] + 4, 0)]), fill="#e8243a", stroke=line,
-           sw=f.sw(1.0))
+           sw=1.0)
     d.path(smooth([(c[0], c[1]), (c[0] + 7, c[1] - 4, 0), (c[0] + 6, c[1] + 4, 0)]), fill="#e8243a", stroke=line,
-           sw=f.sw(1.0))
+           sw=1.0)
     p = rel(f, [(36, 66)])[0]
-    d.path(star(p[0], p[1], 6, 2.6, 5), fill="#fff060", stroke=line, sw=f.sw(1.0))
+    d.path(star(p[0], p[1], 6, 2.6, 5), fill="#fff060", stroke=line, sw=1.0)
 
 
 def nina_front(f):
@@ -474,21 +474,21 @@ def nina_front(f):
     # the band of the ponytail
     c = rel(f, [(38, -30)])[0]
     d_ = f.doc
-    d_.path(ellipse(c[0], c[1], 4.5, 5.5, angle=30), fill="#ffe040", stroke=f.line, sw=f.sw(1.1))
+    d_.path(ellipse(c[0], c[1], 4.5, 5.5, angle=30), fill="#ffe040", stroke=f.line, sw=1.1)
 
 
 def nina_headset(f):
     d = f.doc
     band = smooth(rel(f, [(-37, -8), (-36, -36), (-16, -54), (8, -56), (30, -46), (38, -24), (36, -22),
                           (28, -43), (8, -52), (-15, -50), (-33, -34), (-34, -8)]))
-    d.path(band, fill="#30303a", stroke=f.line, sw=f.sw(1.0))
+    d.path(band, fill="#30303a", stroke=f.line, sw=1.0)
     ear = rel(f, [(-36, 2)])[0]
-    d.path(ellipse(ear[0], ear[1], 5.5, 7.5), fill="#40404c", stroke=f.line, sw=f.sw(1.2))
+    d.path(ellipse(ear[0], ear[1], 5.5, 7.5), fill="#40404c", stroke=f.line, sw=1.2)
     d.path(ellipse(ear[0] - 0.5, ear[1], 3, 5), fill="#ff5a8a")
     arm = rel(f, [(-36, 8), (-30, 26), (-18, 32), (-10, 31)])
-    d.path(smooth(arm, closed=False), stroke="#30303a", sw=f.sw(2.0))
+    d.path(smooth(arm, closed=False), stroke="#30303a", sw=2.0)
     m = arm[-1]
-    d.path(ellipse(m[0], m[1], 3.2, 2.4), fill="#50505c", stroke=f.line, sw=f.sw(1.0))
+    d.path(ellipse(m[0], m[1], 3.2, 2.4), fill="#50505c", stroke=f.line, sw=1.0)
 
 
 def nina_marks(f):
@@ -497,7 +497,7 @@ def nina_marks(f):
         far, near = f.eye_centres()
         for (ex, ey), s in ((far, -1), (near, 1)):
             d.path(smooth([(ex - 6, ey + 8), (ex, ey + 10.5), (ex + 6, ey + 8)], closed=False), stroke="#5a0a40",
-                   sw=f.sw(1.2))
+                   sw=1.2)
 
 
 def draw_nina(f):
@@ -527,32 +527,32 @@ def irairah_uniform(f):
     line = f.line
     navy = ("#2c3a8a", "#18204e", "#5068c0")
     body = smooth(rel(f, [(-80, 104, 0), (-66, 54), (-40, 44), (-14, 41), (14, 41), (42, 44), (68, 54), (82, 104, 0)]))
-    d.cel(body, navy[0], navy[1], line, sw=f.sw(1.6), off=(9, 5), light=navy[2], light_off=(3, 4))
+    d.cel(body, navy[0], navy[1], line, sw=1.6, off=(9, 5), light=navy[2], light_off=(3, 4))
     # red sash across the chest
     sash = poly(rel(f, [(-50, 52), (-38, 48), (40, 84), (24, 84)]))
-    d.cel(sash, "#d02030", "#801018", line, sw=f.sw(1.2), off=(0, 3))
+    d.cel(sash, "#d02030", "#801018", line, sw=1.2, off=(0, 3))
     # high collar with gold insignia
     collar = smooth(rel(f, [(-14, 30), (15, 30), (17, 46, 0), (-16, 46, 0)]))
-    d.cel(collar, navy[0], navy[1], line, sw=f.sw(1.3), off=(2, 2))
-    d.path(poly(rel(f, [(-16, 45), (17, 45)]), closed=False), stroke="#f0c030", sw=f.sw(1.8))
+    d.cel(collar, navy[0], navy[1], line, sw=1.3, off=(2, 2))
+    d.path(poly(rel(f, [(-16, 45), (17, 45)]), closed=False), stroke="#f0c030", sw=1.8)
     for s in (-1, 1):
         c = rel(f, [(s * 10, 38)])[0]
-        d.path(star(c[0], c[1], 3.2, 1.3, 4), fill="#ffd848", stroke=line, sw=f.sw(0.6))
+        d.path(star(c[0], c[1], 3.2, 1.3, 4), fill="#ffd848", stroke=line, sw=0.6)
     # epaulettes with their fringe
     for s in (-1, 1):
         ep = smooth(rel(f, [(s * 40, 44), (s * 60, 46), (s * 70, 54), (s * 62, 60), (s * 42, 54)]))
-        d.cel(ep, "#f4c838", "#b07a10", line, sw=f.sw(1.3), off=(s * 2, 2), light="#fff0a0")
+        d.cel(ep, "#f4c838", "#b07a10", line, sw=1.3, off=(s * 2, 2), light="#fff0a0")
         for i in range(6):
             x = s * (44 + i * 4.2)
             d.path(poly(rel(f, [(x, 56 + i * 0.6), (x + s * 0.5, 66 + i * 0.6)]), closed=False), stroke="#d09a20",
-                   sw=f.sw(1.6))
+                   sw=1.6)
     # medals on the left breast (the viewer's right)
     for i, col in enumerate(("#f0c030", "#c0c8d8", "#e05030")):
         x, y = rel(f, [(22 + i * 8, 60)])[0]
         d.path(poly([(x - 2.5, y - 5), (x + 2.5, y - 5), (x + 2.5, y), (x - 2.5, y)]), fill=["#2a60d0", "#e03030",
                                                                                            "#30a050"][i],
-               stroke=line, sw=f.sw(0.7))
-        d.path(ellipse(x, y + 3.5, 3.0, 3.0), fill=col, stroke=line, sw=f.sw(0.8))
+               stroke=line, sw=0.7)
+        d.path(ellipse(x, y + 3.5, 3.0, 3.0), fill=col, stroke=line, sw=0.8)
 
 
 def irairah_hair(f, wet=False):
@@ -575,16 +575,16 @@ def irairah_cap(f):
     d = f.doc
     line = f.line
     crown = smooth(rel(f, [(-34, -32), (-40, -46), (-30, -60), (-4, -68), (24, -66), (44, -56), (44, -42), (36, -30)]))
-    d.cel(crown, "#2c3a8a", "#18204e", line, sw=f.sw(1.5), off=(6, 3), light="#5068c0")
+    d.cel(crown, "#2c3a8a", "#18204e", line, sw=1.5, off=(6, 3), light="#5068c0")
     band = smooth(rel(f, [(-34, -40, 0), (37, -40, 0), (37, -30, 0), (-34, -30, 0)]))
-    d.cel(band, "#1a1a2a", "#0a0a14", line, sw=f.sw(1.3), off=(0, 2))
-    d.path(poly(rel(f, [(-34, -36), (37, -36)]), closed=False), stroke="#f0c030", sw=f.sw(1.5))
+    d.cel(band, "#1a1a2a", "#0a0a14", line, sw=1.3, off=(0, 2))
+    d.path(poly(rel(f, [(-34, -36), (37, -36)]), closed=False), stroke="#f0c030", sw=1.5)
     brim = smooth(rel(f, [(-34, -31), (0, -32), (38, -31), (30, -22), (0, -19), (-28, -23)]))
-    d.cel(brim, "#20202c", "#0a0a10", line, sw=f.sw(1.4), off=(0, -2.5), light="#5a5a70")
+    d.cel(brim, "#20202c", "#0a0a10", line, sw=1.4, off=(0, -2.5), light="#5a5a70")
     # the crest of Lala
     c = rel(f, [(0, -48)])[0]
-    d.path(star(c[0], c[1], 7, 3, 6), fill="#ffd848", stroke=line, sw=f.sw(1.0))
-    d.path(ellipse(c[0], c[1], 2.6, 2.6), fill="#2a6ad8", stroke=line, sw=f.sw(0.7))
+    d.path(star(c[0], c[1], 7, 3, 6), fill="#ffd848", stroke=line, sw=1.0)
+    d.path(ellipse(c[0], c[1], 2.6, 2.6), fill="#2a6ad8", stroke=line, sw=0.7)
 
 
 def irairah_moustache(f):
@@ -594,13 +594,13 @@ def irairah_moustache(f):
         m = smooth([(c[0], c[1] - 2.5), (c[0] + s * 9, c[1] - 1.5), (c[0] + s * 16, c[1] + 1.5), (c[0] + s * 21, c[1] - 4),
                     (c[0] + s * 19, c[1] - 8, 0), (c[0] + s * 22, c[1] - 2), (c[0] + s * 16, c[1] + 4.5),
                     (c[0] + s * 8, c[1] + 3), (c[0], c[1] + 2)])
-        d.cel(m, "#7a7484", "#4a4652", f.line, sw=f.sw(1.1), off=(s * 1.5, 1.5))
+        d.cel(m, "#7a7484", "#4a4652", f.line, sw=1.1, off=(s * 1.5, 1.5))
     for s in (-1, 1):        # hard lines from the nose and under the cheekbones
         x = f.ax + s * 12
         d.path(smooth([(x - s * 2, f.cy + 16), (x + s * 1, f.cy + 26)], closed=False), stroke=f.skin_line,
-               sw=f.sw(1.0), opacity="0.7")
+               sw=1.0, opacity="0.7")
         d.path(smooth([(f.ax + s * 20, f.cy + 8), (f.ax + s * 22, f.cy + 18)], closed=False), stroke=f.skin_line,
-               sw=f.sw(0.9), opacity="0.5")
+               sw=0.9, opacity="0.5")
 
 
 def draw_irairah(f):
@@ -631,7 +631,7 @@ def hand(f, at, spin, side):
         parts.append(ribbon([base, ((base[0] + tip[0]) / 2, (base[1] + tip[1]) / 2), tip], [4.2, 4.0, 3.6]))
         parts.append(ellipse(tip[0], tip[1], 1.8, 1.8))
     for p in parts:
-        d.path(p, stroke=f.line, sw=f.sw(2.6))
+        d.path(p, stroke=f.line, sw=2.6)
     for p in parts:
         d.path(p, fill=f.skin)
     d.path(ellipse(x + 2.5, y + 2.5, 4.5, 3.5), fill=f.skin_shade)
@@ -652,7 +652,7 @@ def draw_irairah_in_water(f):
     for s, (hx, hy), spin in ((-1, (-50, 24), -18), (1, (50, 16), 14)):
         hand(f, rel(f, [(hx, hy)])[0], spin, s)
         d.path(smooth(rel(f, [(hx - 8, hy + 8), (hx + 8, hy + 8), (hx + 9, hy + 30), (hx - 9, hy + 30)])),
-               fill="#2c3a8a", stroke=f.line, sw=f.sw(1.2))
+               fill="#2c3a8a", stroke=f.line, sw=1.2)
     # the water over everything below the chin, with ripples and spray
     wy = f.cy + 38
     surf = smooth([(-5, wy + 2), (20, wy - 2), (45, wy + 3), (f.cx, wy - 1), (105, wy + 3), (130, wy - 1), (155, wy + 2),
@@ -706,8 +706,8 @@ def sham_eyes(f):
             lidp = poly([(ex - w, ey - h), (ex + w, ey - h), (ex + w, ey - h * 0.5 + lid), (ex - w, ey - h * 0.5 + lid)])
             d.path(lidp, fill=SHAM["skin"][1], clip_path=clip)
             d.path(poly([(ex - w * 0.5, ey - h * 0.5 + lid), (ex + w * 0.5, ey - h * 0.5 + lid)], closed=False),
-                   stroke=f.line, sw=f.sw(2.2), clip_path=clip)
-        d.path(white, stroke=f.line, sw=f.sw(2.0))
+                   stroke=f.line, sw=2.2, clip_path=clip)
+        d.path(white, stroke=f.line, sw=2.0)
 
 
 WHITE_EYE = "#fdfdff"
@@ -719,23 +719,23 @@ def draw_sham(f):
     cx, cy = f.cx, f.cy
     # the little body, sitting, with a fluffy chest
     body = smooth(rel(f, [(-34, 40), (-40, 62), (-44, 86, 0), (44, 86, 0), (40, 62), (34, 40)]))
-    d.cel(body, fur, shade, line, sw=f.sw(1.6), off=(6, 4))
+    d.cel(body, fur, shade, line, sw=1.6, off=(6, 4))
     chest = smooth(rel(f, [(-18, 40), (-20, 56), (-12, 62, 0), (-6, 56), (0, 64, 0), (6, 56), (12, 62, 0), (20, 56), (18, 40)]))
-    d.path(chest, fill="#fff8f0", stroke=line, sw=f.sw(1.2))
+    d.path(chest, fill="#fff8f0", stroke=line, sw=1.2)
     # a tail curling up on the right
     tail = rel(f, [(36, 70), (56, 62), (62, 40), (56, 26), (60, 18)])
-    d.path(ribbon(tail, [10, 10, 9, 8, 5]), fill=fur, stroke=line, sw=f.sw(1.5))
+    d.path(ribbon(tail, [10, 10, 9, 8, 5]), fill=fur, stroke=line, sw=1.5)
     d.path(ribbon(tail[-2:], [8, 5]), fill="#7a68b0")
     # ears
     for s in (-1, 1):
         ear = smooth(rel(f, [(s * 14, -30), (s * 36, -66, 0), (s * 42, -20)]))
-        d.cel(ear, fur, shade, line, sw=f.sw(1.6), off=(s * 3, 2))
+        d.cel(ear, fur, shade, line, sw=1.6, off=(s * 3, 2))
         inner = smooth(rel(f, [(s * 20, -30), (s * 35, -56, 0), (s * 37, -24)]))
         d.path(inner, fill="#ffb0c8")
     # the round head with cheek tufts
     head = smooth(rel(f, [(0, -40), (24, -36), (38, -20), (44, 0, 0), (40, 6), (46, 14, 0), (36, 20), (30, 30),
                           (0, 36), (-30, 30), (-36, 20), (-46, 14, 0), (-40, 6), (-44, 0, 0), (-38, -20), (-24, -36)]))
-    d.cel(head, fur, shade, line, sw=f.sw(1.8), off=(7, 4), light="#f4eeff")
+    d.cel(head, fur, shade, line, sw=1.8, off=(7, 4), light="#f4eeff")
     f.face_clip = d.clip(head)
     # stripes on the forehead
     for x0 in (-8, 0, 8):
@@ -748,24 +748,24 @@ def draw_sham(f):
     sham_eyes(f)
     n = rel(f, [(-f.turn, 10)])[0]
     d.path(smooth([(n[0] - 3, n[1] - 1.5), (n[0] + 3, n[1] - 1.5), (n[0], n[1] + 2, 0)]), fill="#ff7a9a", stroke=line,
-           sw=f.sw(1.0))
+           sw=1.0)
     f.mouth()
     for s in (-1, 1):        # whiskers
         for i, dy in enumerate((-2, 2, 6)):
             a = rel(f, [(s * 22, 14 + dy * 0.5), (s * 44, 8 + dy * 1.6)])
-            d.path(poly(a, closed=False), stroke=line, sw=f.sw(1.0))
+            d.path(poly(a, closed=False), stroke=line, sw=1.0)
     # the royal collar and its bell
     col = smooth(rel(f, [(-30, 30), (0, 38), (30, 30), (30, 38), (0, 46), (-30, 38)]))
-    d.cel(col, "#2a62d0", "#163a8a", line, sw=f.sw(1.3), off=(0, 2))
+    d.cel(col, "#2a62d0", "#163a8a", line, sw=1.3, off=(0, 2))
     b = rel(f, [(0, 49)])[0]
     d.path(ellipse(b[0], b[1], 5.5, 5.5), fill=d.radial([(0, "#fff8c0"), (0.5, "#f0c030"), (1, "#a06a08")], b[0] - 2,
-                                                        b[1] - 2, 6), stroke=line, sw=f.sw(1.1))
-    d.path(poly([(b[0] - 3, b[1] + 1), (b[0] + 3, b[1] + 1)], closed=False), stroke=line, sw=f.sw(1.0))
+                                                        b[1] - 2, 6), stroke=line, sw=1.1)
+    d.path(poly([(b[0] - 3, b[1] + 1), (b[0] + 3, b[1] + 1)], closed=False), stroke=line, sw=1.0)
     f.brows()
     if "bump" in f.m.extras:     # a lump on the head, with stars going round
         p = rel(f, [(10, -40)])[0]
         d.path(smooth([(p[0] - 8, p[1] + 4), (p[0] - 6, p[1] - 6), (p[0] + 2, p[1] - 10), (p[0] + 8, p[1] - 4),
-                       (p[0] + 8, p[1] + 4)]), fill=fur, stroke=line, sw=f.sw(1.5))
+                       (p[0] + 8, p[1] + 4)]), fill=fur, stroke=line, sw=1.5)
         d.path(ellipse(p[0] - 1, p[1] - 4, 2.5, 1.5), fill="#ffffff", opacity="0.8")
         for i in range(4):
             a = i * math.pi / 2 + 0.4
@@ -787,11 +787,11 @@ CAST = {
 }
 
 
-def draw(doc, who, mood, k=1.0, with_backdrop=True):
+def draw(doc, who, mood, with_backdrop=True):
     params, painter = CAST[who]
     if with_backdrop:
         backdrop(doc, mood.backdrop, mood.more.get("tint", params["tint"]), seed=sum(map(ord, who)))
-    f = Figure(doc, params, mood, k)
+    f = Figure(doc, params, mood)
     if mood.tilt:
         doc.open(transform="rotate(%s %s %s)" % (fmt(mood.tilt), fmt(f.cx), fmt(f.cy + 70)))
     painter(f)

@@ -40,10 +40,10 @@ class Mood:
 
 class Figure:
     """One portrait being drawn: the character's parameters `c` (a dict), the mood and the derived
-    face geometry. `k` thickens lines for the small face icons."""
+    face geometry."""
 
-    def __init__(self, doc, c, mood, k=1.0):
-        self.doc, self.c, self.m, self.k = doc, c, mood, k
+    def __init__(self, doc, c, mood):
+        self.doc, self.c, self.m = doc, c, mood
         self.cx = c["cx"]
         self.cy = c["cy"] + mood.lift
         self.turn = c.get("turn", 3.0)
@@ -51,10 +51,6 @@ class Figure:
         sk = c["skin"]
         self.skin, self.skin_shade, self.skin_line = sk[0], sk[1], sk[2]
         self.ax = self.cx - self.turn          # the face's middle line (nose, mouth)
-
-    # -- outline helpers --
-    def sw(self, w):
-        return w * self.k
 
     def face_points(self):
         """The face contour, clockwise from the crown (the crown and temples lie under the hair)."""
@@ -97,7 +93,7 @@ class Figure:
         d, cx, cy = self.doc, self.cx, self.cy
         nw = self.c.get("neck_width", 10.0)
         neck = smooth([(cx - nw, cy + 22), (cx + nw + 1, cy + 22), (cx + nw + 2, cy + 52, 0), (cx - nw - 1, cy + 52, 0)])
-        d.path(neck, fill=self.skin_shade, stroke=self.line, sw=self.sw(1.3))
+        d.path(neck, fill=self.skin_shade, stroke=self.line, sw=1.3)
         # the chin's shadow on the neck
         d.path(smooth([(cx - nw - 1, cy + 30), (self.ax, cy + 46), (cx + nw + 2, cy + 30), (cx + nw + 2, cy + 24),
                        (cx - nw - 1, cy + 24)]), fill=lerp_colour(self.skin_shade, self.skin_line, 0.35))
@@ -107,11 +103,11 @@ class Figure:
                 ex = cx + side * (W - 1) + (self.turn * 0.6 if side < 0 else 0)
                 ear = smooth([(ex, cy - 1), (ex + side * 5.5, cy - 3), (ex + side * 6.5, cy + 6), (ex + side * 3, cy + 15),
                               (ex - side * 1, cy + 16)])
-                d.path(ear, fill=self.skin, stroke=self.line, sw=self.sw(1.2))
+                d.path(ear, fill=self.skin, stroke=self.line, sw=1.2)
                 d.path(smooth([(ex + side * 1.5, cy + 2), (ex + side * 4, cy + 1), (ex + side * 4.2, cy + 7),
-                               (ex + side * 2, cy + 11)], closed=False), stroke=self.skin_line, sw=self.sw(0.8))
+                               (ex + side * 2, cy + 11)], closed=False), stroke=self.skin_line, sw=0.8)
         fp = self.face_path()
-        d.cel(fp, self.skin, self.skin_shade, self.line, sw=self.sw(1.5), off=(5.0, 1.5))
+        d.cel(fp, self.skin, self.skin_shade, self.line, sw=1.5, off=(5.0, 1.5))
         self.face_clip = d.clip(fp)
 
     def cast_shadow(self, d_path, dy=4.0, dx=1.0):
@@ -126,10 +122,7 @@ class Figure:
     def eyes(self):
         far, near = self.eye_centres()
         e = self.c["eye"]
-        # the small face icons exaggerate the eyes and the mouth a little, as the expression must
-        # read in a few pixels
-        big = 1.12 if self.k > 1 else 1.0
-        w, h = e.get("w", 16.0) * big, e.get("h", 13.0) * big
+        w, h = e.get("w", 16.0), e.get("h", 13.0)
         style = self.m.eyes
         for side, (ex, ey), ws in ((-1, far, 1 - 0.03 * self.turn), (1, near, 1.0)):
             self.eye(ex, ey, side, w * ws, h, style)
@@ -191,7 +184,7 @@ class Figure:
             d.path(ellipse(icx, icy, irx * 0.22, iry * 0.75), fill="#300008", clip_path=clip)
         else:
             g = d.linear([(0, iris[0]), (0.45, iris[1]), (1, iris[2])], icx, icy - iry, icx, icy + iry)
-            d.path(ellipse(icx, icy, irx, iry), fill=g, stroke=iris[0], sw=self.sw(0.8), clip_path=clip)
+            d.path(ellipse(icx, icy, irx, iry), fill=g, stroke=iris[0], sw=0.8, clip_path=clip)
             d.path(ellipse(icx, icy + iry * 0.05, irx * 0.5, iry * 0.55), fill=lerp_colour(iris[0], "#000000", 0.45),
                    clip_path=clip)
             # the lower glow of the iris
@@ -213,15 +206,15 @@ class Figure:
         spine = [top[0], top[1], top[2], top[3], top[4],
                  (top[4][0] + side * flick, top[4][1] + e.get("flick_drop", -0.8))]
         widths = [0.6, lw * 0.7, lw, lw * 1.05, lw * 0.9, 0.2]
-        d.path(ribbon(spine, [x * self.k for x in widths]), fill=lash)
+        d.path(ribbon(spine, widths), fill=lash)
         # lower lash: a thin stroke on the outer half (left out of the small icons, where it blurs)
-        lo = e.get("lower", 1.0) if self.k <= 1 else 0
+        lo = e.get("lower", 1.0)
         if lo:
-            d.path(smooth([bottom[0], bottom[1], bottom[2]], closed=False), stroke=lash, sw=self.sw(0.9 * lo),
+            d.path(smooth([bottom[0], bottom[1], bottom[2]], closed=False), stroke=lash, sw=(0.9 * lo),
                    opacity="0.85")
-        if e.get("lid_crease", True) and style not in ("wide", "dot") and self.k <= 1:
+        if e.get("lid_crease", True) and style not in ("wide", "dot"):
             cr = [(p[0], p[1] - h2 * 0.22) for p in top[1:4]]
-            d.path(smooth(cr, closed=False), stroke=self.skin_line, sw=self.sw(0.8), opacity="0.7")
+            d.path(smooth(cr, closed=False), stroke=self.skin_line, sw=0.8, opacity="0.7")
 
     def closed_eye(self, ex, ey, side, w, h, style, lash, lw):
         d = self.doc
@@ -231,29 +224,29 @@ class Figure:
 
         if style == "happy":          # a smiling arc, the lids pushed up by the cheeks
             spine = [(X(-0.05), ey + h * 0.2), (X(0.3), ey - h * 0.12), (X(0.65), ey - h * 0.15), (X(1.05), ey + h * 0.22)]
-            d.path(ribbon(spine, [0.5, lw * 1.0 * self.k, lw * 1.1 * self.k, 0.5]), fill=lash)
+            d.path(ribbon(spine, [0.5, lw * 1.0, lw * 1.1, 0.5]), fill=lash)
         elif style == "closed":       # calm closed eye with lashes hanging down
             spine = [(X(-0.02), ey + h * 0.05), (X(0.35), ey + h * 0.3), (X(0.7), ey + h * 0.28), (X(1.05), ey + h * 0.02)]
-            d.path(ribbon(spine, [0.5, lw * 0.9 * self.k, lw * 1.0 * self.k, 0.4]), fill=lash)
+            d.path(ribbon(spine, [0.5, lw * 0.9, lw * 1.0, 0.4]), fill=lash)
             for u in (0.55, 0.8, 0.98):
                 x0, y0 = X(u), ey + h * (0.3 if u < 0.9 else 0.15)
-                d.path(poly([(x0, y0), (x0 + side * 1.8, y0 + 2.8)], closed=False), stroke=lash, sw=self.sw(0.9))
+                d.path(poly([(x0, y0), (x0 + side * 1.8, y0 + 2.8)], closed=False), stroke=lash, sw=0.9)
         elif style == "wince":        # pressed shut in pain or effort
             spine = [(X(0.0), ey + h * 0.1), (X(0.5), ey + h * 0.05), (X(1.05), ey - h * 0.05)]
-            d.path(ribbon(spine, [0.6, lw * 1.1 * self.k, 0.5]), fill=lash)
+            d.path(ribbon(spine, [0.6, lw * 1.1, 0.5]), fill=lash)
             d.path(smooth([(X(0.15), ey + h * 0.35), (X(0.6), ey + h * 0.3), (X(0.95), ey + h * 0.2)], closed=False),
-                   stroke=lash, sw=self.sw(1.0))
+                   stroke=lash, sw=1.0)
         elif style == "squeeze":      # > <
             pts = [(X(1.0), ey - h * 0.35), (X(0.08), ey + h * 0.02), (X(1.0), ey + h * 0.38)]
-            d.path(poly(pts, closed=False), stroke=lash, sw=self.sw(lw * 0.95), stroke_linejoin="miter")
+            d.path(poly(pts, closed=False), stroke=lash, sw=(lw * 0.95), stroke_linejoin="miter")
         elif style == "swirl":
             pts = []
             for i in range(40):
                 a = i * 0.5
                 r = (w * 0.48) * (1 - i / 44.0)
                 pts.append((ex + side * r * math.cos(a), ey + r * math.sin(a) * 0.85))
-            d.path(ellipse(ex, ey, w * 0.5, h * 0.5), fill=WHITE, stroke=lash, sw=self.sw(1.2))
-            d.path(smooth(pts, closed=False), stroke=lash, sw=self.sw(1.1))
+            d.path(ellipse(ex, ey, w * 0.5, h * 0.5), fill=WHITE, stroke=lash, sw=1.2)
+            d.path(smooth(pts, closed=False), stroke=lash, sw=1.1)
 
     # ------------------------------------------------------------------------------------------
     BROWS = {                 # inner end, arch, outer end (pixels, + down)
@@ -288,11 +281,11 @@ class Figure:
 
             spine = [(X(0), by + inner), (X(0.45), by - 2.0 + arch + (inner + outer) * 0.3),
                      (X(1.0), by + 2.5 + outer)]
-            th = b.get("thick", 2.6) * self.k
+            th = b.get("thick", 2.6)
             shape = ribbon(spine, [th, th * 0.9, 0.25])
             d = self.doc
             if b.get("halo"):     # a thin rim keeps a dark brow readable over dark bangs
-                d.path(shape, stroke=b["halo"], sw=self.sw(1.2))
+                d.path(shape, stroke=b["halo"], sw=1.2)
             d.path(shape, fill=colour)
 
     # ------------------------------------------------------------------------------------------
@@ -302,7 +295,7 @@ class Figure:
         ny = cy + n.get("y", 19.0)
         size = n.get("size", 1.0)
         d.path(smooth([(ax + 1.5 * size, ny - 5 * size), (ax - 0.6, ny - 1 * size), (ax - 2.2 * size, ny + 0.6)],
-                      closed=False), stroke=self.skin_line, sw=self.sw(1.0), opacity="0.8")
+                      closed=False), stroke=self.skin_line, sw=1.0, opacity="0.8")
         d.path(ellipse(ax - 2.0 * size, ny + 0.5, 0.7 * size, 0.5 * size), fill=self.skin_line, opacity="0.6")
 
     def mouth(self, kind=None):
@@ -311,9 +304,9 @@ class Figure:
         mo = self.c.get("mouth", {})
         mx = self.ax - 1.0 + mo.get("x", 0.0)
         my = self.cy + mo.get("y", 30.0)
-        mw = mo.get("w", 10.0) * self.m.more.get("mouth_w", 1.0) * (1.25 if self.k > 1 else 1.0)
+        mw = mo.get("w", 10.0) * self.m.more.get("mouth_w", 1.0)
         line = self.skin_line if mo.get("soft", False) else self.line
-        lsw = self.sw(1.3)
+        lsw = 1.3
         inside = mo.get("inside", MOUTH_DARK)
         if kind == "smile":
             d.path(smooth([(mx - mw * 0.5, my - 1.2), (mx, my + 1.4), (mx + mw * 0.5, my - 1.8)], closed=False),
@@ -377,14 +370,14 @@ class Figure:
                          (mx - mw, my - 0.2)]), fill=TEETH, clip_path=clip)
         if kind in ("fang", "evil"):
             fx = mx + mw * 0.3
-            d.path(poly([(fx - 1.4, my - 2), (fx + 1.4, my - 2.2), (fx, my + 1.8)]), fill=TEETH, stroke=line, sw=self.sw(0.5))
+            d.path(poly([(fx - 1.4, my - 2), (fx + 1.4, my - 2.2), (fx, my + 1.8)]), fill=TEETH, stroke=line, sw=0.5)
         if kind == "grit":
             d.path(shape, fill=TEETH)
-            d.path(poly([(mx - mw, my + 1.0), (mx + mw, my + 0.7)], closed=False), stroke="#9a8a90", sw=self.sw(0.7),
+            d.path(poly([(mx - mw, my + 1.0), (mx + mw, my + 0.7)], closed=False), stroke="#9a8a90", sw=0.7,
                    clip_path=clip)
             for i in (-2, -1, 0, 1, 2):
                 x = mx + i * mw * 0.22
-                d.path(poly([(x, my - 3), (x, my + 4)], closed=False), stroke="#9a8a90", sw=self.sw(0.6), clip_path=clip)
+                d.path(poly([(x, my - 3), (x, my + 4)], closed=False), stroke="#9a8a90", sw=0.6, clip_path=clip)
         d.path(shape, stroke=line, sw=lsw)
 
     # ------------------------------------------------------------------------------------------
@@ -401,7 +394,7 @@ class Figure:
                 for i in range(3 if strong else 2):
                     x = bx - 3 + i * 3
                     d.path(poly([(x + 1.4, by - 1.8), (x - 0.6, by + 1.8)], closed=False), stroke="#e0405a",
-                           sw=self.sw(0.8))
+                           sw=0.8)
         if "red_face" in m.extras:
             d.path(self.face_path(), fill=d.linear([(0, "#ff3030", 0.45), (0.55, "#ff3030", 0.2), (1, "#ff3030", 0)],
                                                    0, cy - 35, 0, cy + 30))
@@ -411,7 +404,7 @@ class Figure:
             for i in range(7):
                 x = cx - 20 + i * 6.5
                 d.path(poly([(x, cy - 30), (x, cy - 12 + (i % 2) * 5)], closed=False), stroke="#2a2a70",
-                       sw=self.sw(0.9), clip_path=self.face_clip)
+                       sw=0.9, clip_path=self.face_clip)
         if "dark_eyes" in m.extras:   # a shadow over the eyes (menace, possession)
             d.path(self.face_path(), fill=d.linear([(0, "#200030", 0.75), (0.5, "#200030", 0.5), (1, "#200030", 0)],
                                                    0, cy - 30, 0, cy + 16), clip_path=self.face_clip)
@@ -422,50 +415,50 @@ class Figure:
         far, near = self.eye_centres()
         cx, cy = self.cx, self.cy
         if "sweat" in m.extras:
-            sweat_drop(d, cx + 27, cy - 18, 1.0, self.k)
+            sweat_drop(d, cx + 27, cy - 18, 1.0)
         if "sweats" in m.extras:
-            sweat_drop(d, cx + 29, cy - 16, 1.1, self.k)
-            sweat_drop(d, cx - 31, cy - 6, 0.8, self.k)
-            sweat_drop(d, cx + 33, cy + 4, 0.65, self.k)
+            sweat_drop(d, cx + 29, cy - 16, 1.1)
+            sweat_drop(d, cx - 31, cy - 6, 0.8)
+            sweat_drop(d, cx + 33, cy + 4, 0.65)
         if "vein" in m.extras:
             vx, vy = self.c.get("vein_at", (22, -30))
-            anger_mark(d, cx + vx, cy + vy, 7.0, self.k)
+            anger_mark(d, cx + vx, cy + vy, 7.0)
         if "tears" in m.extras or "streams" in m.extras:
             for (ex, ey), s in ((far, -1), (near, 1)):
                 if "streams" in m.extras:
                     x0 = ex + s * 3
                     d.path(smooth([(x0 - 2.5, ey + 4), (x0 + 2.5, ey + 4), (x0 + 3.2, ey + 30), (x0 - 2.2, ey + 30)]),
-                           fill="#a8dcff", stroke="#3a78c0", sw=self.sw(0.8), opacity="0.9")
+                           fill="#a8dcff", stroke="#3a78c0", sw=0.8, opacity="0.9")
                 else:
                     tx, ty = ex + s * 5, ey + 7
                     d.path(smooth([(tx, ty, 0), (tx + 2.2, ty + 5), (tx, ty + 7.5), (tx - 2.2, ty + 5)]), fill="#c8ecff",
-                           stroke="#3a78c0", sw=self.sw(0.7))
+                           stroke="#3a78c0", sw=0.7)
         if "sparkle" in m.extras:
             for x, y, r in ((cx - 46, cy - 30, 6), (cx + 44, cy - 38, 4.5), (cx + 50, cy - 10, 3)):
-                d.path(star(x, y, r, r * 0.22), fill="#fffbe0", stroke="#e0a020", sw=self.sw(0.6))
+                d.path(star(x, y, r, r * 0.22), fill="#fffbe0", stroke="#e0a020", sw=0.6)
         if "shock_lines" in m.extras:     # the jolt marks beside the head
             for s in (-1, 1):
                 x = cx + s * 40
                 for i in range(3):
                     y = cy - 34 + i * 7
-                    d.path(poly([(x, y), (x + s * 7, y - 4 + i * 2)], closed=False), stroke=self.line, sw=self.sw(1.6))
+                    d.path(poly([(x, y), (x + s * 7, y - 4 + i * 2)], closed=False), stroke=self.line, sw=1.6)
         if "swirl_mark" in m.extras:      # confusion above the head
             pts = []
             for i in range(30):
                 a = i * 0.45
                 r = 7 * (1 - i / 34.0)
                 pts.append((cx + 36 + r * math.cos(a), cy - 44 + r * math.sin(a) * 0.8))
-            d.path(smooth(pts, closed=False), stroke="#4a3a70", sw=self.sw(1.2))
+            d.path(smooth(pts, closed=False), stroke="#4a3a70", sw=1.2)
 
 
-def sweat_drop(d, x, y, s, k=1.0):
+def sweat_drop(d, x, y, s):
     shape = smooth([(x, y - 7 * s, 0), (x + 3.6 * s, y + 0.5 * s), (x, y + 4.2 * s), (x - 3.6 * s, y + 0.5 * s)])
     d.path(shape, fill=d.linear([(0, SWEAT[2]), (1, SWEAT[1])], x, y - 7 * s, x, y + 4 * s), stroke=SWEAT[0],
-           sw=1.1 * k)
+           sw=1.1)
     d.path(ellipse(x - 1.2 * s, y + 0.4 * s, 0.8 * s, 1.4 * s), fill="#ffffff")
 
 
-def anger_mark(d, x, y, r, k=1.0):
+def anger_mark(d, x, y, r):
     """The popping vein: four curved chevrons pointing at a common centre."""
     for q in range(4):
         a = q * math.pi / 2
@@ -475,7 +468,7 @@ def anger_mark(d, x, y, r, k=1.0):
             return (x + u * ca - v * sa, y + u * sa + v * ca)
 
         d.path(smooth([at(r, r * 0.42), at(r * 0.45, r * 0.36), at(r * 0.3, r * 0.3), at(r * 0.36, r * 0.45),
-                       at(r * 0.42, r)], closed=False), stroke=VEIN, sw=2.0 * k)
+                       at(r * 0.42, r)], closed=False), stroke=VEIN, sw=2.0)
 
 
 # ----------------------------------------------------------------------------------------------

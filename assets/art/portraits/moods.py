@@ -1,6 +1,5 @@
-"""Who is on each portrait and with which expression, and the ten moods of each pilot's face
-strip (the quips pick a column by the situation: calm, alert, attacking, pleased, surprised, hit,
-beaten...)."""
+"""Who is on each portrait and with which expression (the face strips, pixel art of their own, list
+their moods in pixel_faces.py)."""
 
 from face import Mood
 
@@ -12,7 +11,10 @@ PORTRAITS = {
     4: ("won", Mood(mouth="smile", brows="relaxed")),
     5: ("nina", Mood(mouth="talk")),
     6: ("sham", Mood(mouth="cat", brows="neutral")),
-    7: ("irairah", Mood(mouth="line", brows="firm", open=0.9)),
+    # the villain at his scheming: eyes narrowed and sliding aside under a shadowed brow, one brow
+    # cocked, a clenched grin under the moustache
+    7: ("irairah", Mood(brows=("angry", "up"), mouth="grit", lid_top=2.2, look=(-1.4, 0.3), backdrop="dark",
+                        open=0.85, mouth_w=0.75, extras=["dark_eyes"], tint=("#b088ff", "#3a1a6a", "#0a0418"))),
     11: ("irairah_water", Mood(eyes="wide", brows="high", mouth="scream", backdrop="water", extras=["sweats"],
                                open=1.25, look=(0.3, -0.5))),
     12: ("sham", Mood(brows="worried", mouth="talk", extras=["sweat"], lid_top=6.0, backdrop="gloom")),
@@ -46,44 +48,3 @@ PORTRAITS = {
     28: ("nina", Mood(eyes="glow", brows="angry", mouth="evil", backdrop="dark", extras=["dark_eyes"], wild=True,
                       lid_in=1.5, tint=("#ff3060", "#4a0838", "#0a0010"))),
 }
-
-# Face strips: pilot -> ten moods, column by column.
-STRIPS = {
-    1: [  # Shou
-        Mood(mouth="line"),                                                     # 0 calm
-        Mood(mouth="talk", brows="firm"),                                       # 1 alert
-        Mood(mouth="shout", brows="angry", lid_in=1.2),                         # 2 attacking
-        Mood(mouth="smile", brows="relaxed"),                                   # 3 pleased
-        Mood(eyes="wide", brows="high", mouth="gasp", open=1.2),                # 4 surprised
-        Mood(eyes="squeeze", brows="sad", mouth="scream"),                      # 5 hit
-        Mood(eyes="closed", brows="sad", mouth="frown", extras=["sweat"]),     # 6 beaten
-        Mood(brows="angry", mouth="grit", lid_in=1.5),                          # 7 straining
-        Mood(eyes="happy", mouth="open"),                                       # 8 glad
-        Mood(brows="worried", mouth="wavy", extras=["sweat"], lid_top=2.5),     # 9 weary
-    ],
-    2: [  # Stacia
-        Mood(mouth="smile"),                                                    # 0 content
-        Mood(mouth="shout", brows="up"),                                        # 1 eager
-        Mood(brows="firm", mouth="talk", lid_in=1.2),                           # 2 firm
-        Mood(eyes="happy", mouth="open", brows="relaxed"),                      # 3 happy
-        Mood(eyes="happy", mouth="laugh", extras=["blush"]),                    # 4 thrilled
-        Mood(eyes="squeeze", brows="sad", mouth="scream"),                      # 5 hit
-        Mood(eyes="closed", mouth="open", brows="relaxed", extras=["blush"]),   # 6 blissful
-        Mood(brows="angry", mouth="frown", lid_top=2.5),                        # 7 displeased
-        Mood(eyes="teary", brows="sad", mouth="wail", extras=["streams"]),      # 8 crying
-        Mood(eyes="wide", brows="high", mouth="o", open=1.15),                  # 9 surprised
-    ],
-    3: [  # Sagan
-        Mood(mouth="smirk"),                                                    # 0 easy
-        Mood(mouth="fang", brows=("angry", "up"), lid_top=2.0),                 # 1 cocky
-        Mood(mouth="shout", brows="angry", lid_in=1.5),                         # 2 fierce
-        Mood(eyes="happy", mouth="laugh"),                                      # 3 laughing
-        Mood(eyes="squeeze", brows="sad", mouth="scream"),                      # 4 hit
-        Mood(eyes="dot", brows="high", mouth="gasp", open=1.3),                 # 5 alarmed
-        Mood(eyes="closed", brows="sad", mouth="wail", extras=["sweat"]),       # 6 beaten
-        Mood(brows="angry", mouth="grit", lid_in=1.5),                          # 7 straining
-        Mood(mouth="grin", brows="relaxed"),                                    # 8 grinning
-        Mood(brows="worried", mouth="wavy", extras=["sweat"], lid_top=2.0),     # 9 weary
-    ],
-}
-STRIP_WHO = {1: "shou", 2: "stacia", 3: "sagan"}

@@ -184,47 +184,107 @@ def domes_master(d):
 
 
 def wrecked_computer(d):
-    """2: the control centre after the battle: the main computer smashed, smoke, sparks."""
-    sky(d, [(0, "#1a1a2a"), (1, "#3a2a30")])
-    # the room in perspective
-    d.path(poly([(0, 0), (420, 0), (300, 60), (120, 60)]), fill="#24243a")
-    d.path(poly([(120, 160), (300, 160), (420, 220), (0, 220)]), fill="#2a2a36")
-    for i in range(8):
-        x = 120 + i * 25.7
-        d.path(poly([(x, 160), (x + (x - 210) * 2.4, 220)], closed=False), stroke="#3a3a50", sw=1)
-    for side in (-1, 1):       # cabinets along the walls
-        for i in range(4):
-            x0 = 210 + side * (90 + i * 28)
-            x1 = x0 + side * 26
-            top0, top1 = 60 - i * 14, 60 - (i + 1) * 14
-            bot0, bot1 = 160 + i * 14, 160 + (i + 1) * 14
-            face = poly([(x0, top0), (x1, top1), (x1, bot1), (x0, bot0)])
-            d.path(face, fill="#3a3e58", stroke=LINE, sw=1)
-            for k in range(5):
-                t = (k + 0.5) / 5
-                y0 = top0 + (bot0 - top0) * t
-                y1 = top1 + (bot1 - top1) * t
-                d.path(poly([(x0 + side * 4, y0), (x1 - side * 4, y1)], closed=False),
-                       stroke=["#40ff80", "#ff4040", "#404050", "#ffc040", "#404050"][(i + k) % 5], sw=1.6)
-    # the main computer: a tall core, cracked, sparking
-    core = poly([(176, 150), (176, 40), (244, 40), (244, 150)])
-    d.cel(core, "#5a6080", "#2a2e48", LINE, sw=1.6, off=(10, 0), light="#9aa0c8")
-    d.path(ellipse(210, 80, 24, 30), fill=d.radial([(0, "#a0ffb0"), (0.5, "#208040"), (1, "#102018")], 210, 80, 30),
-           stroke=LINE, sw=1.4)
-    for spine in ([(200, 60), (208, 78), (200, 94)], [(208, 78), (222, 70), (228, 86)], [(208, 78), (214, 104)]):
-        d.path(poly(spine, closed=False), stroke="#ffffff", sw=1.2)
-        d.path(poly(spine, closed=False), stroke=LINE, sw=0.5)
-    for x, y in ((232, 54), (186, 120), (238, 118)):
-        d.path(star(x, y, 9, 1.6, 6), fill="#fff8a0")
-        d.path(star(x, y, 4, 1.2, 4, angle=20), fill="#ffffff")
-    # hanging cables
-    for x0, x1, sag in ((130, 176, 30), (244, 300, 26), (60, 150, 40)):
-        d.path(smooth([(x0, 0), ((x0 + x1) / 2, sag), (x1, 40)], closed=False), stroke="#15151f", sw=3)
-    # smoke
-    for i, (x, y, r) in enumerate(((200, 30, 22), (226, 20, 18), (180, 14, 16), (250, 6, 20), (210, 0, 26))):
-        d.path(ellipse(x, y, r, r * 0.7), fill="#7a7a88", opacity="0.5")
-    # red emergency light wash
-    d.rect(0, 0, W, H, d.radial([(0, "#ff2020", 0.25), (1, "#ff2020", 0)], 210, 0, 260))
+    """2: the control centre after the battle. The main computer fills the middle, a great tower
+    with its front blown open: a jagged hole glowing inside, circuit boards spilled across the
+    floor in a heap, cables torn out and hanging, sparks, smoke, a cracked screen still flashing
+    its alarm, red beacons turning; off to the side the chores Won has in store (a crate of new
+    boards, coils of cable, a mop and bucket under the grimy windows)."""
+    rnd = random.Random(2)
+    sky(d, [(0, "#141424"), (1, "#2e2030")])
+    # the back wall with its long row of windows, grimy and one of them cracked
+    d.rect(0, 0, W, 118, "#262a40")
+    for i in range(7):
+        x = 8 + i * 60
+        d.rect(x, 8, 50, 30, d.linear([(0, "#3a4a70"), (1, "#1a2238")], 0, 8, 0, 38), stroke=LINE, stroke_width="1.4")
+        for k in range(3):
+            d.path(ellipse(x + 10 + rnd.random() * 30, 14 + rnd.random() * 20, 7, 3), fill="#5a4a3a", opacity="0.45")
+    d.path(poly([(318, 10), (330, 22), (324, 30), (338, 36)], closed=False), stroke="#c8d8ff", sw=0.9)
+    d.path(poly([(330, 22), (346, 18)], closed=False), stroke="#c8d8ff", sw=0.9)
+    # the floor, and the cabinets along the back, their lamps gone mad
+    d.path(poly([(0, 118), (420, 118), (420, 220), (0, 220)]), fill=d.linear([(0, "#2a2a38"), (1, "#3a3440")],
+                                                                              0, 118, 0, 220))
+    for i in range(9):
+        x = 210 + (i - 4) * 60
+        d.path(poly([(x, 118), (210 + (x - 210) * 2.2, 220)], closed=False), stroke="#44445a", sw=1)
+    for x in list(range(0, 120, 30)) + list(range(300, 420, 30)):
+        d.cel(poly([(x + 2, 50), (x + 28, 50), (x + 28, 122), (x + 2, 122)]), "#3a3e58", "#262a40", LINE, sw=1.2,
+              off=(4, 0), light="#5a6080")
+        for k in range(6):
+            d.rect(x + 7, 58 + k * 10, 16, 3, ["#40ff80", "#ff4040", "#ffc040", "#202030"][(x // 30 + k) % 4])
+    # the main computer: a tower across the middle, its front blown open
+    tower = poly([(140, 30), (280, 30), (286, 40), (286, 168), (134, 168), (134, 40)])
+    d.cel(tower, "#5a6080", "#2e3250", LINE, sw=1.8, off=(12, 0), light="#9aa0c8")
+    for y in (48, 150):
+        d.path(poly([(136, y), (284, y)], closed=False), stroke="#2a2e48", sw=2)
+    # its screen over the hole: cracked, still flashing the alarm
+    d.rect(162, 36, 96, 24, "#200808", stroke=LINE, stroke_width="1.4")
+    d.rect(166, 40, 88, 16, d.linear([(0, "#ff3030"), (1, "#801010")], 0, 40, 0, 56))
+    for k in range(6):
+        d.path(poly([(172 + k * 14, 44), (178 + k * 14, 44), (175 + k * 14, 52)]), fill="#ffe0a0")
+    d.path(poly([(196, 36), (204, 46), (198, 52), (210, 60)], closed=False), stroke="#ffffff", sw=1)
+    # the hole: torn plating round a glowing inside full of broken boards and cut cables
+    hole = smooth([(166, 70, 0), (184, 64), (200, 72, 0), (214, 62), (236, 70, 0), (254, 66), (258, 92, 0),
+                   (250, 118), (258, 140, 0), (232, 146), (212, 138, 0), (190, 148), (170, 140, 0), (162, 116),
+                   (168, 96, 0)])
+    d.path(hole, fill=d.radial([(0, "#fff0b0"), (0.35, "#ff9030"), (0.75, "#802010"), (1, "#200808")], 212, 104, 56))
+    for bx, by, a in ((186, 86, -20), (222, 80, 15), (200, 118, 40), (236, 120, -35), (212, 100, 5)):
+        d.rect(bx - 12, by - 7, 24, 14, "#1f7a3a", stroke=LINE, stroke_width="1",
+               transform="rotate(%d %d %d)" % (a, bx, by))
+        d.path(poly([(bx - 8, by - 2), (bx + 6, by - 2), (bx + 6, by + 3)], closed=False), stroke="#e8c040", sw=0.8,
+               transform="rotate(%d %d %d)" % (a, bx, by))
+        d.rect(bx - 7, by, 7, 5, "#15151f", transform="rotate(%d %d %d)" % (a, bx, by))
+    d.path(hole, stroke=LINE, sw=2)
+    for k in range(14):         # jagged lips of the torn plating
+        t = k / 14.0 * 2 * math.pi
+        x, y = 212 + math.cos(t) * 48, 104 + math.sin(t) * 42
+        d.path(poly([(x, y), (x + math.cos(t + 1.3) * 8, y + math.sin(t + 1.3) * 8),
+                     (x - math.cos(t) * 9, y - math.sin(t) * 9)]), fill="#8a90b0", stroke=LINE, sw=0.8)
+    # cables torn out of it, hanging and trailing to the floor
+    for x0, y0, x1, y1, sag, col in ((180, 132, 150, 200, 20, "#c83030"), (236, 134, 276, 206, 18, "#2a5ad0"),
+                                      (204, 140, 196, 212, 10, "#e8c040"), (250, 90, 300, 160, 40, "#15151f"),
+                                      (172, 84, 120, 150, 36, "#15151f")):
+        d.path(smooth([(x0, y0, 0), ((x0 + x1) / 2, (y0 + y1) / 2 + sag), (x1, y1, 0)], closed=False),
+               stroke=LINE, sw=4.2)
+        d.path(smooth([(x0, y0, 0), ((x0 + x1) / 2, (y0 + y1) / 2 + sag), (x1, y1, 0)], closed=False),
+               stroke=col, sw=2.6)
+    # boards spilled across the floor in a heap
+    for k in range(26):
+        bx = 212 + (rnd.random() - 0.5) * 130 * (1 - k / 40.0)
+        by = 178 + rnd.random() * 32
+        a = rnd.random() * 180
+        d.rect(bx - 9, by - 5, 18, 10, ["#1f7a3a", "#258a44", "#1a6030"][k % 3], stroke=LINE, stroke_width="0.8",
+               transform="rotate(%d %d %d)" % (a, bx, by))
+        d.path(poly([(bx - 6, by - 2), (bx + 5, by - 2)], closed=False), stroke="#e8c040", sw=0.7,
+               transform="rotate(%d %d %d)" % (a, bx, by))
+        d.rect(bx - 3, by, 6, 3, "#15151f", transform="rotate(%d %d %d)" % (a, bx, by))
+    # the chores waiting: a crate of new boards, a coil of cable, a mop in its bucket
+    d.cel(poly([(326, 168), (378, 168), (378, 204), (326, 204)]), "#b07a40", "#7a4a20", LINE, sw=1.2, off=(4, 3),
+          light="#d8a060")
+    for k in range(4):
+        d.rect(330 + k * 11, 160 - k % 2 * 3, 8, 12, "#258a44", stroke=LINE, stroke_width="0.8")
+    d.path(poly([(330, 186), (374, 186)], closed=False), stroke="#5a3010", sw=1)
+    for r in (12, 9, 6):
+        d.path(ellipse(60, 196, r * 1.6, r * 0.7), stroke=LINE, sw=3.6)
+        d.path(ellipse(60, 196, r * 1.6, r * 0.7), stroke="#e8c040", sw=2.2)
+    d.cel(poly([(96, 184), (124, 184), (120, 210), (100, 210)]), "#8a94a8", "#5a6478", LINE, sw=1.2, off=(3, 2))
+    d.path(poly([(110, 186), (130, 120)], closed=False), stroke=LINE, sw=3.4)
+    d.path(poly([(110, 186), (130, 120)], closed=False), stroke="#d8b070", sw=2)
+    # sparks from the hole and the cut cables
+    for x, y, r in ((178, 70, 11), (252, 76, 9), (246, 140, 8), (172, 132, 7), (204, 138, 6), (298, 158, 7)):
+        d.path(star(x, y, r, 1.6, 6), fill="#fff8a0")
+        d.path(star(x, y, r * 0.45, 1.2, 4, angle=20), fill="#ffffff")
+    # smoke rolling up out of it to the ceiling
+    for x, y, r in ((206, 52, 20), (226, 34, 22), (190, 26, 18), (244, 14, 24), (212, 6, 30), (170, 4, 22)):
+        d.path(ellipse(x, y, r, r * 0.72), fill="#6a6a78", opacity="0.55")
+        d.path(ellipse(x - r * 0.25, y - r * 0.2, r * 0.5, r * 0.35), fill="#9a9aa8", opacity="0.4")
+    # red beacons turning on the ceiling, their beams sweeping the room
+    for x, ang in ((70, 35), (350, -40)):
+        d.path(poly([(x, 6), (x + math.sin(math.radians(ang)) * 240 - 30, 220),
+                     (x + math.sin(math.radians(ang)) * 240 + 30, 220)]),
+               fill=d.linear([(0, "#ff2020", 0.35), (1, "#ff2020", 0)], x, 6, x, 220))
+        d.path(ellipse(x, 6, 9, 6), fill=d.radial([(0, "#ffd0c0"), (0.5, "#ff3020"), (1, "#801010")], x, 4, 9),
+               stroke=LINE, sw=1)
+    d.rect(0, 0, W, H, d.radial([(0, "#ff2020", 0.18), (1, "#ff2020", 0)], 210, 0, 260))
 
 
 def into_the_unknown(d):
