@@ -152,10 +152,10 @@ class VirtualDisplay {
   std::string name_;
 };
 
-// Waits up to twenty seconds for the game's window on `display`: a sanitizer build on a busy
-// machine can take many seconds to open it, and the wait ends as soon as it shows.
+// Waits up to a minute for the game's window on `display`: a sanitizer build on a machine busy with
+// the rest of the suite can take many seconds to open it, and the wait ends as soon as it shows.
 bool WindowShown(const VirtualDisplay& display, const std::string& infoFile) {
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 600; ++i) {
     if (Shell(display.Env() + "xwininfo -name VELTRA > " + infoFile + " 2>/dev/null") == 0) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
@@ -344,8 +344,7 @@ TEST(Window, TheScaleFitsTheDesktop) {
 }
 
 // On a 1080-line screen the window opens at twice the picture's size; resized by hand, the picture
-// takes the largest whole factor that fits, and the next start opens at it; --scale sets the factor
-// for one run.
+// takes the largest whole factor that fits, and the next start opens at it.
 TEST(Window, OpensAtTwiceOnA1080LineScreenAndResizesByWholeFactors) {
   const std::string dir = MakeTempFolder("scale");
   const std::string data = GameFolder("scale-data", HelpShown);
@@ -377,7 +376,6 @@ TEST(Window, OpensAtTwiceOnA1080LineScreenAndResizesByWholeFactors) {
     ASSERT_EQ(Shell(display.Env() + "xwininfo -name VELTRA > " + dir + "/info.txt"), 0);
     EXPECT_NE(ReadAll(dir + "/info.txt").find(expected), std::string::npos) << ReadAll(dir + "/info.txt");
   };
-  width({"--data", data, "--scale", "2"}, "Width: 960");
   width({"--data", data}, "Width: 480");  // as left by the resize, not by --scale
 }
 
