@@ -152,7 +152,11 @@ TEST(MusicContent, TracksSitAtOneLoudnessWithRoomForTheEffects) {
     const WavProbe wav = ProbeWav(DataFolder + "/" + name);
     const Levels levels = MeasureLevels({wav.Rate, wav.Samples, std::vector<float>(wav.Samples.size(), 0.0f)});
     loudestEffectPeak = std::max(loudestEffectPeak, std::pow(10.0, levels.PeakDb / 20));
-    heights.emplace_back(effect.Number, levels.MaxMomentary);
+    // An effect the game plays on every frame is heard as the train it makes.
+    const bool everyFrame = std::count(std::begin(EveryFrameEffects), std::end(EveryFrameEffects), effect.Number);
+    heights.emplace_back(effect.Number, everyFrame ? MeasureLevels(EffectTrain(DataFolder, effect.Number,
+                                                                               DefaultFrameMs, 1.0)).MaxMomentary
+                                                   : levels.MaxMomentary);
   }
   ASSERT_GT(loudestEffectPeak, 0);
 

@@ -129,6 +129,16 @@ PlayMix ReplayPlay(const PlayEvents& events, const std::string& dataFolder, doub
   return mix;
 }
 
+StereoSound EffectTrain(const std::string& dataFolder, int number, double frameMs, double seconds) {
+  PlayEvents events;
+  for (long tick = 1; tick * frameMs <= seconds * 1000; ++tick) events.Sounds.push_back({tick, number});
+  events.LastTick = events.Sounds.empty() ? 0 : events.Sounds.back().Tick;
+  std::map<std::string, StereoSound> noMusic;
+  StereoSound train = ReplayPlay(events, dataFolder, frameMs, noMusic).Effects;
+  std::fill(train.Right.begin(), train.Right.end(), 0.0f);
+  return train;
+}
+
 PlayBalance MeasurePlayBalance(const PlayMix& mix) {
   PlayBalance balance;
   const std::vector<double> effects = WindowLoudness(mix.Effects, WindowSeconds, HopSeconds);

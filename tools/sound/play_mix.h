@@ -52,6 +52,15 @@ struct PlayMix {
 PlayMix ReplayPlay(const PlayEvents& events, const std::string& dataFolder, double frameMs,
                    std::map<std::string, StereoSound>& renders);
 
+// The effects the game requests on every frame while their cause lasts (the hit tick while shots
+// pour into an enemy, the siren of area 10): they are heard as a train, restarted at each block
+// edge after a request, rather than as one sound.
+constexpr int EveryFrameEffects[] = {1, 20};
+
+// Effect `number` requested on every frame for `seconds`, as the mixer plays it; the left channel
+// only, as the effect files are measured (mono).
+StereoSound EffectTrain(const std::string& dataFolder, int number, double frameMs, double seconds);
+
 struct PlayBalance {
   int Windows = 0;         // 3 s windows of play over music
   double MedianDb = 0;     // the effects' short-term loudness over the music's, median of the windows

@@ -193,8 +193,16 @@ int main(int argc, char** argv) {
     std::snprintf(mix, sizeof mix, "mix headroom %.1f dB%s", headroom, headroom < 0 ? " CLIPPED-MIX" : "");
     fine &= Report(track, levels, double(sound.Left.size()) / sound.Rate, mix) && headroom >= 0;
   }
-  std::printf("effects at their height against the loudest music (%.1f LUFS):", loudestMusic);
-  for (const auto& [name, levels] : effects) std::printf(" %s %+.1f", name.substr(0, 3).c_str(), levels.MaxMomentary - loudestMusic);
+  std::printf("effects at their height against the loudest music (%.1f LUFS; those played on every frame as "
+              "their train):",
+              loudestMusic);
+  for (const auto& [name, levels] : effects) {
+    const int number = std::stoi(name.substr(1, 2));
+    const bool everyFrame = std::count(std::begin(EveryFrameEffects), std::end(EveryFrameEffects), number);
+    const double height =
+        everyFrame ? MeasureLevels(EffectTrain(data, number, DefaultFrameMs, 1.0)).MaxMomentary : levels.MaxMomentary;
+    std::printf(" %s %+.1f", name.substr(0, 3).c_str(), height - loudestMusic);
+  }
   std::printf("\n");
   std::printf("renders in %s\n", out.c_str());
   return fine ? 0 : 1;
