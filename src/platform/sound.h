@@ -21,7 +21,7 @@ int MidiTicksAt(const std::string& path, Long ms);
 void MusicClose();
 
 // The music synthesiser's settings, shared with the tools that measure the music as it sounds.
-// Gain: the loudest track peaks near -8 dBFS and the loudest effects at -3 dBFS, so an effect
+// Gain: the loudest track peaks near -8 dBFS and the loudest effects at -4.5 dBFS, so an effect
 // on top of the music does not clip.
 extern const std::array<const char*, 3> SoundFontPaths;  // tried in this order
 extern const double MusicGain;

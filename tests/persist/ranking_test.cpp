@@ -15,7 +15,6 @@
 #include "shell/input_source.h"
 #include "shell/main_loop.h"
 #include "platform/event_log.h"
-#include "shell/input_source.h"
 #include "platform/screens.h"
 #include "shell/run_options.h"
 
