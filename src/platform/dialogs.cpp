@@ -167,12 +167,23 @@ void DrawMenuBar() {
   ImGui::EndMainMenuBar();
 }
 
+}  // namespace
+
 void CentreNextWindow() {
   ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x / 2, ImGui::GetIO().DisplaySize.y / 2), ImGuiCond_Always,
                           ImVec2(0.5f, 0.5f));
 }
 
-bool KeyPressed(ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key)); }
+bool DialogKeyPressed(int key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(static_cast<ImGuiKey>(key))); }
+
+bool DialogOkButton() {
+  const float button = 80;
+  ImGui::SetCursorPosX((ImGui::GetWindowContentRegionMax().x + ImGui::GetWindowContentRegionMin().x - button) / 2);
+  return ImGui::Button("OK", ImVec2(button, 0)) || DialogKeyPressed(ImGuiKey_Enter) ||
+         DialogKeyPressed(ImGuiKey_Space) || DialogKeyPressed(ImGuiKey_Escape);
+}
+
+namespace {
 
 void DrawInputBox() {
   if (!Box.Open) return;
@@ -187,7 +198,7 @@ void DrawInputBox() {
     bool ok = ImGui::InputText("##value", Box.Text, sizeof Box.Text, ImGuiInputTextFlags_EnterReturnsTrue);
     ok |= ImGui::Button("OK");
     ImGui::SameLine();
-    const bool cancel = ImGui::Button("キャンセル") || KeyPressed(ImGuiKey_Escape);
+    const bool cancel = ImGui::Button("キャンセル") || DialogKeyPressed(ImGuiKey_Escape);
     if (ok || cancel) {
       ImGui::CloseCurrentPopup();
       Box.Open = false;
@@ -211,10 +222,7 @@ void DrawMessageBox() {
   if (ImGui::BeginPopupModal(id.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
     ImGui::TextUnformatted(Message.Text.c_str());
     ImGui::Spacing();
-    const float button = 80;
-    ImGui::SetCursorPosX((ImGui::GetWindowContentRegionMax().x + ImGui::GetWindowContentRegionMin().x - button) / 2);
-    if (ImGui::Button("OK", ImVec2(button, 0)) || KeyPressed(ImGuiKey_Enter) || KeyPressed(ImGuiKey_Space) ||
-        KeyPressed(ImGuiKey_Escape)) {
+    if (DialogOkButton()) {
       ImGui::CloseCurrentPopup();
       Message.Open = false;
     }

@@ -20,6 +20,10 @@ void OpenInputBox(const std::string& title, const std::string& prompt, const std
 void NoteUiText(const std::string& text);
 
 // The window's side of them (platform only).
+// For a dialog's drawing: a key pressed this frame (an ImGuiKey); the OK button centred below the
+// dialog, true when it, Enter, Space or Esc was pressed.
+bool DialogKeyPressed(int key);
+bool DialogOkButton();
 void StartDialogs(SDL_Window* window, SDL_Renderer* renderer);
 void StopDialogs();
 // The menu bar and the dialogs grow with the picture, so they stay readable on a large window.

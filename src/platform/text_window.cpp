@@ -16,8 +16,6 @@ struct TextWindowRec {
   std::vector<std::string> Lines;
 } Shown;
 
-bool KeyPressed(ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key)); }
-
 // Where the right parts of the two-column lines start: past the widest left part.
 float ColumnX(float& width) {
   float left = 0;
@@ -66,10 +64,10 @@ void ScrollByKeys() {
   const float line = ImGui::GetFontSize() + LineGap;
   const float page = ImGui::GetWindowHeight() - 2 * line;
   float by = 0;
-  if (KeyPressed(ImGuiKey_UpArrow)) by = -line;
-  if (KeyPressed(ImGuiKey_DownArrow)) by = line;
-  if (KeyPressed(ImGuiKey_PageUp)) by = -page;
-  if (KeyPressed(ImGuiKey_PageDown)) by = page;
+  if (DialogKeyPressed(ImGuiKey_UpArrow)) by = -line;
+  if (DialogKeyPressed(ImGuiKey_DownArrow)) by = line;
+  if (DialogKeyPressed(ImGuiKey_PageUp)) by = -page;
+  if (DialogKeyPressed(ImGuiKey_PageDown)) by = page;
   if (by != 0) ImGui::SetScrollY(std::clamp(ImGui::GetScrollY() + by, 0.0f, ImGui::GetScrollMaxY()));
 }
 
@@ -115,10 +113,7 @@ void DrawTextWindow() {
   ImGui::PopStyleVar();
   ImGui::EndChild();
   ImGui::Spacing();
-  const float button = 80;
-  ImGui::SetCursorPosX((ImGui::GetWindowContentRegionMax().x + ImGui::GetWindowContentRegionMin().x - button) / 2);
-  if (ImGui::Button("OK", ImVec2(button, 0)) || KeyPressed(ImGuiKey_Enter) || KeyPressed(ImGuiKey_Space) ||
-      KeyPressed(ImGuiKey_Escape)) {
+  if (DialogOkButton()) {
     ImGui::CloseCurrentPopup();
     Shown.Open = false;
   }

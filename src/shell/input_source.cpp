@@ -68,10 +68,10 @@ bool ParsePad(const std::string& word, ScriptStep& step) {
   for (int i = 0; i < 3; ++i)
     if (!std::getline(parts, part, ',') || !ParseWhole(part, 0, hi[i], v[i])) return false;
   if (std::getline(parts, part, ',')) return false;
-  step.HasPad = true;
-  step.PadX = static_cast<Long>(v[0]);
-  step.PadY = static_cast<Long>(v[1]);
-  step.PadButtons = static_cast<Long>(static_cast<uint32_t>(v[2]));
+  step.Sample.PadPresent = true;
+  step.Sample.PadX = static_cast<Long>(v[0]);
+  step.Sample.PadY = static_cast<Long>(v[1]);
+  step.Sample.PadButtons = static_cast<Long>(static_cast<uint32_t>(v[2]));
   return true;
 }
 
@@ -190,17 +190,6 @@ bool ParseHeaderLine(const std::string& line, ReplayHeader& h, std::string& fiel
   return false;
 }
 
-InputSample SampleOf(const ScriptStep& step) {
-  InputSample s;
-  s.HeldKeys = step.Keys;
-  s.PadPresent = step.HasPad;
-  s.PadX = step.PadX;
-  s.PadY = step.PadY;
-  s.PadButtons = step.PadButtons;
-  s.PadLost = step.PadLost;
-  return s;
-}
-
 bool SameSample(const InputSample& a, const InputSample& b) {
   return a.HeldKeys == b.HeldKeys && a.PadPresent == b.PadPresent && a.PadX == b.PadX && a.PadY == b.PadY &&
          a.PadButtons == b.PadButtons && a.PadLost == b.PadLost;
@@ -214,7 +203,7 @@ void AdvanceScript() {
       QueueMenuAction([command = step.Menu] { RunMenuCommandText(command); });
       continue;
     }
-    ScriptSample = SampleOf(step);
+    ScriptSample = step.Sample;
     ScriptSampleTick = Tick;
   }
   // A lost pad is one pass's news.
@@ -243,15 +232,7 @@ InputSample DeviceSample() {
 void RecordSample(const InputSample& s) {
   if (!RecordOn || SameSample(s, LastRecorded)) return;
   LastRecorded = s;
-  ScriptStep step;
-  step.AtTick = Tick;
-  step.Keys = s.HeldKeys;
-  step.HasPad = s.PadPresent;
-  step.PadX = s.PadX;
-  step.PadY = s.PadY;
-  step.PadButtons = s.PadButtons;
-  step.PadLost = s.PadLost;
-  Record.Steps.push_back(step);
+  Record.Steps.push_back(ScriptStep{Tick, s, ""});
 }
 
 }  // namespace
@@ -307,11 +288,11 @@ bool ParseInputScript(const std::string& source, InputScript& script, std::strin
     words.seekg(rest);
     while (words >> word) {
       if (word.rfind("pad:", 0) == 0) {
-        if (step.HasPad || !ParsePad(word, step)) return fail("expected pad:X,Y,BUTTONS, got '" + word + "'");
+        if (step.Sample.PadPresent || !ParsePad(word, step)) return fail("expected pad:X,Y,BUTTONS, got '" + word + "'");
       } else if (word == "padlost") {
-        step.PadLost = true;
+        step.Sample.PadLost = true;
       } else if (auto key = ScriptKeys.find(word); key != ScriptKeys.end()) {
-        step.Keys.push_back(key->second);
+        step.Sample.HeldKeys.push_back(key->second);
       } else {
         return fail("unknown key '" + word + "'");
       }
@@ -357,9 +338,10 @@ std::string InputScriptText(const InputScript& script) {
       out << " menu " << step.Menu << "\n";
       continue;
     }
-    for (Long key : step.Keys) out << " " << KeyName(key);
-    if (step.HasPad) out << " pad:" << step.PadX << "," << step.PadY << "," << static_cast<uint32_t>(step.PadButtons);
-    if (step.PadLost) out << " padlost";
+    const InputSample& s = step.Sample;
+    for (Long key : s.HeldKeys) out << " " << KeyName(key);
+    if (s.PadPresent) out << " pad:" << s.PadX << "," << s.PadY << "," << static_cast<uint32_t>(s.PadButtons);
+    if (s.PadLost) out << " padlost";
     out << "\n";
   }
   return out.str();

@@ -21,11 +21,8 @@
 
 struct ScriptStep {
   long AtTick = 0;
-  std::vector<Long> Keys;
-  bool HasPad = false;
-  Long PadX = 32768, PadY = 32768, PadButtons = 0;
-  bool PadLost = false;
-  std::string Menu;  // a menu-bar command ("difficulty 3"); the held keys do not change
+  InputSample Sample;  // from this tick on
+  std::string Menu;    // instead, a menu-bar command ("difficulty 3"); the sample does not change
 };
 
 struct ReplayHeader {

@@ -33,6 +33,13 @@ void ResetForTest() {
   ResetAllState();
 }
 
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 std::string MakeTempFolder(const std::string& tag) {
   std::filesystem::path base = std::filesystem::temp_directory_path() / ("veltra-test-" + tag + "-XXXXXX");
   std::string pattern = base.string();

@@ -54,6 +54,9 @@ bool RunPasses(const std::string& script, int passes);
 
 // A fresh empty folder under the system's temporary folder; point the data folder at one before
 // anything saves (SetDataFolder), so tests never write into the built content.
+// The whole of a file, empty when it cannot be read.
+std::string ReadAll(const std::string& path);
+
 std::string MakeTempFolder(const std::string& tag);
 
 template <typename Done>

@@ -218,13 +218,6 @@ int Shell(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 #if !defined(__SANITIZE_ADDRESS__)
 TEST_F(Autopilot, ARunIsTheSameForTheSameSeed) {
   for (const char* style : {"sharp", "human"}) {

@@ -14,13 +14,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The numbers of a flat array of the dump, `"Name":[a,b,...]`.
 std::vector<int> DumpedArray(const std::string& dump, const std::string& name) {
   std::vector<int> values;

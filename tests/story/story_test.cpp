@@ -35,9 +35,7 @@ void StoryTest::Hold(const std::string& keys) {
   script.Steps[0].AtTick = Tick + 1;
   UseScriptInput(script);
   // Held at once for steps called outside a pass, and by the script for the passes to come.
-  InputSample now;
-  now.HeldKeys = script.Steps[0].Keys;
-  ApplyInputSample(now);
+  ApplyInputSample(script.Steps[0].Sample);
 }
 
 void StoryTest::Pass() { RunOnePass(); }
